@@ -1,0 +1,48 @@
+# Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
+# Both install whatever Debian packages are missing first.
+
+BUILD      ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS       ?= $(shell nproc)
+SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# Everything the build, the asset pipeline and the tests need.
+PACKAGES := build-essential cmake pkg-config python3 \
+            libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+            libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev \
+            fonts-liberation2 librsvg2-bin imagemagick sox \
+            xvfb xdotool x11-utils imagemagick
+
+.PHONY: deps build run test test-sanitize zuridev bench clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The game looks its sound cues up in the working directory, as it always has.
+run: build
+	cd $(BUILD)/sounds && ../orvo3
+
+zuridev: build
+	$(BUILD)/zuridev
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors.
+test-sanitize:
+	$(MAKE) test BUILD=build-sanitize BUILD_TYPE=Debug CMAKE_ARGS="-DORVO_SANITIZE=ON -DORVO_WERROR=ON"
+
+bench: build
+	tools/bench/run-benchmarks.sh $(BUILD)
+
+clean:
+	rm -rf build build-sanitize

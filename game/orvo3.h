@@ -1,0 +1,34 @@
+// The game as a whole: its two windows, built from their descriptions, and the shared state.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/core/game_state.h"
+#include "game/core/game_window.h"
+#include "intro/intro_window.h"
+#include "runtime/application.h"
+#include "runtime/program.h"
+
+namespace game {
+
+// The descriptions the game is built from, in the folder beside the program.
+inline const std::vector<std::string> kDescriptionFiles = {"screens/intro.toml", "screens/hra.toml"};
+inline constexpr const char* kTitle = "ORVO3";
+
+class Orvo3 final : public runtime::Program {
+ public:
+  Orvo3(runtime::Application& app, const std::vector<runtime::WindowDescription>& descriptions);
+  void start() override;
+  std::optional<std::string> stateField(std::string_view name) const override { return state_.field(name); }
+
+ private:
+  runtime::Application& app_;
+  GameState state_;
+  runtime::Window& introForm_;
+  runtime::Window& gameForm_;
+  GameWindow gameWindow_;
+  intro::IntroWindow intro_;
+};
+
+}  // namespace game

@@ -1,0 +1,156 @@
+#include "runtime/control.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/application.h"
+#include "runtime/window.h"
+
+namespace runtime {
+
+Control::Control(Window& window, const ControlRecord& record, Control* parent)
+    : window_(window),
+      record_(record),
+      parent_(parent),
+      visible_(record.visible),
+      left_(static_cast<float>(record.left)),
+      top_(static_cast<float>(record.top)),
+      width_(static_cast<float>(record.width)),
+      height_(static_cast<float>(record.height)),
+      caption_(record.caption),
+      toolTip_(record.toolTip) {
+  if (record.kind == Kind::PictureBox && record.autoSize && record.picture) {
+    width_ = static_cast<float>(record.picture->width * kTwipsPerPixel);
+    height_ = static_cast<float>(record.picture->height * kTwipsPerPixel);
+  }
+  if (parent_) parent_->children_.push_back(this);
+  fitToText();
+}
+
+std::string Control::displayName() const {
+  if (!record_.index) return record_.name;
+  return record_.name + "(" + std::to_string(*record_.index) + ")";
+}
+
+bool Control::hasOwnWindow() const {
+  return kind() == Kind::PictureBox || kind() == Kind::CommandButton || kind() == Kind::TextBox;
+}
+
+void Control::changed() { window_.app().touch(); }
+
+void Control::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  changed();
+}
+
+void Control::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  changed();
+}
+
+bool Control::shown() const {
+  for (const Control* c = this; c; c = c->parent_) {
+    if (!c->visible_) return false;
+  }
+  return window_.visible();
+}
+
+void Control::setLeft(float twips) {
+  left_ = twips;
+  changed();
+}
+
+void Control::setTop(float twips) {
+  top_ = twips;
+  changed();
+}
+
+void Control::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  fitToText();
+  changed();
+}
+
+FontSpec Control::font() const {
+  FontSpec font = record_.font.value_or(window_.record().font);
+  if (fontSize_) font.size = *fontSize_;
+  return font;
+}
+
+void Control::setFontSize(double points) {
+  fontSize_ = points;
+  fitToText();
+  changed();
+}
+
+void Control::setToolTipText(std::string text) {
+  toolTip_ = std::move(text);
+  changed();
+}
+
+void Control::setInterval(int milliseconds) {
+  interval_ = std::max(0, milliseconds);
+  window_.app().startTimer(*this, interval_);
+}
+
+// An auto-sized label keeps to one line and its rectangle follows the text.
+void Control::fitToText() {
+  if (kind() != Kind::Label || !record_.autoSize) return;
+  TextMetrics& metrics = window_.app().metrics();
+  const FontSpec f = font();
+  width_ = static_cast<float>(metrics.width(caption_, f) * kTwipsPerPixel);
+  height_ = static_cast<float>(metrics.lineHeight(f) * kTwipsPerPixel);
+}
+
+float Control::borderInset() const {
+  const bool framed = (kind() == Kind::PictureBox && record_.border) || kind() == Kind::TextBox;
+  return framed ? 2.0f * kTwipsPerPixel : 0.0f;
+}
+
+float Control::windowLeft() const {
+  return parent_ ? parent_->windowLeft() + parent_->borderInset() + left_ : left_;
+}
+
+float Control::windowTop() const {
+  return parent_ ? parent_->windowTop() + parent_->borderInset() + top_ : top_;
+}
+
+void Control::insertText(std::string_view utf8) {
+  std::vector<std::string_view> chars = utf8Characters(text_);
+  std::string before, after;
+  for (std::size_t i = 0; i < chars.size(); ++i) (i < caret_ ? before : after) += chars[i];
+  text_ = before + std::string(utf8) + after;
+  caret_ += utf8Characters(utf8).size();
+  changed();
+}
+
+void Control::eraseBeforeCaret() {
+  if (caret_ == 0) return;
+  --caret_;
+  eraseAtCaret();
+}
+
+void Control::eraseAtCaret() {
+  std::vector<std::string_view> chars = utf8Characters(text_);
+  if (caret_ >= chars.size()) return;
+  std::string rest;
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    if (i != caret_) rest += chars[i];
+  }
+  text_ = std::move(rest);
+  changed();
+}
+
+void Control::moveCaret(std::ptrdiff_t by) {
+  const auto length = static_cast<std::ptrdiff_t>(utf8Characters(text_).size());
+  setCaret(static_cast<std::size_t>(std::clamp(static_cast<std::ptrdiff_t>(caret_) + by, std::ptrdiff_t{0}, length)));
+}
+
+void Control::setCaret(std::size_t position) {
+  caret_ = std::min(position, utf8Characters(text_).size());
+  changed();
+}
+
+}  // namespace runtime

@@ -1,0 +1,51 @@
+#include "runtime/sdl/fonts.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace runtime::sdl {
+
+int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+FontCache::FontCache(std::string regularFile, std::string boldFile)
+    : regularFile_(std::move(regularFile)), boldFile_(std::move(boldFile)) {
+  if (!TTF_WasInit() && TTF_Init() != 0) std::cerr << "warning: fonts unavailable: " << TTF_GetError() << "\n";
+}
+
+FontCache::~FontCache() {
+  for (auto& [key, font] : fonts_) {
+    if (font) TTF_CloseFont(font);
+  }
+  if (TTF_WasInit()) TTF_Quit();
+}
+
+TTF_Font* FontCache::font(const FontSpec& spec) {
+  const auto key = std::make_pair(pixelSize(spec.size), spec.bold);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  const std::string& file = spec.bold ? boldFile_ : regularFile_;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), key.first);
+  if (!font && !warned_) {
+    std::cerr << "warning: cannot open the font " << file << ": " << TTF_GetError() << "; texts will not be drawn\n";
+    warned_ = true;
+  }
+  fonts_.emplace(key, font);
+  return font;
+}
+
+int FontCache::width(std::string_view utf8, const FontSpec& spec) {
+  TTF_Font* f = font(spec);
+  int w = 0, h = 0;
+  if (!f || TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0) {
+    // Without a font the layout still needs a width: an average letter's.
+    return static_cast<int>(utf8Characters(utf8).size()) * pixelSize(spec.size) / 2;
+  }
+  return w;
+}
+
+int FontCache::lineHeight(const FontSpec& spec) {
+  TTF_Font* f = font(spec);
+  return f ? TTF_FontHeight(f) : pixelSize(spec.size) + 2;
+}
+
+}  // namespace runtime::sdl

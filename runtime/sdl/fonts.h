@@ -1,0 +1,37 @@
+// Fonts for the stored "MS Sans Serif": opened once per size and weight, and the text
+// metrics the core needs for wrapping and auto-size.
+#pragma once
+
+#include <SDL2/SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "runtime/text_layout.h"
+
+namespace runtime::sdl {
+
+// Points are drawn at 96 dots per inch, as on the desktop the game was made for.
+int pixelSize(double points);
+
+class FontCache final : public TextMetrics {
+ public:
+  FontCache(std::string regularFile, std::string boldFile);
+  ~FontCache() override;
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+
+  // Null when the font file cannot be opened; that is reported once and text is not drawn.
+  TTF_Font* font(const FontSpec& spec);
+
+  int width(std::string_view utf8, const FontSpec& font) override;
+  int lineHeight(const FontSpec& font) override;
+
+ private:
+  std::string regularFile_, boldFile_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  bool warned_ = false;
+};
+
+}  // namespace runtime::sdl

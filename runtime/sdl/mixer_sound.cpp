@@ -1,0 +1,62 @@
+#include "runtime/sdl/mixer_sound.h"
+
+#include <SDL2/SDL.h>
+
+#include <iostream>
+
+namespace runtime::sdl {
+namespace {
+constexpr int kCueChannel = 0;
+}
+
+MixerSound::~MixerSound() {
+  if (device_ != Device::Open) return;
+  Mix_HaltChannel(-1);
+  for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The device opens at the first cue, not at start-up: the intro's first picture should not
+// wait for the sound card.
+bool MixerSound::open() {
+  if (device_ == Device::Unopened) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      std::cerr << "warning: no audio device (" << SDL_GetError() << "); the game goes on in silence\n";
+      device_ = Device::Unavailable;
+    } else {
+      Mix_AllocateChannels(1);
+      device_ = Device::Open;
+    }
+  }
+  return device_ == Device::Open;
+}
+
+Mix_Chunk* MixerSound::chunk(const std::string& file) {
+  if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+  if (unreadable_.contains(file)) return nullptr;
+  Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
+  if (!loaded) {
+    std::cerr << "warning: cannot play the sound " << file << ": " << Mix_GetError() << "\n";
+    unreadable_.insert(file);
+    return nullptr;
+  }
+  chunks_.emplace(file, loaded);
+  return loaded;
+}
+
+void MixerSound::play(const std::string& file, CueMode mode) {
+  if (!open()) return;
+  Mix_Chunk* sound = chunk(file);
+  if (!sound) return;
+  Mix_HaltChannel(kCueChannel);
+  if (Mix_PlayChannel(kCueChannel, sound, 0) < 0) return;
+  if (mode == CueMode::Sync) {
+    while (Mix_Playing(kCueChannel)) SDL_Delay(5);
+    // The program reacted to nothing while the sound played, so what the player did
+    // meanwhile is dropped rather than acted on afterwards.
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  }
+}
+
+}  // namespace runtime::sdl

@@ -1,0 +1,117 @@
+#include "runtime/text_layout.h"
+
+namespace runtime {
+
+std::vector<std::string_view> utf8Characters(std::string_view text) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t len = 1;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0) len = 4;
+    else if (lead >= 0xE0) len = 3;
+    else if (lead >= 0xC0) len = 2;
+    // A truncated sequence at the end is kept as it is rather than read past the end.
+    if (i + len > text.size()) len = text.size() - i;
+    out.push_back(text.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+std::string printableText(std::string_view utf8) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (len == 0 || i + len > utf8.size()) {
+      ++i;
+      continue;
+    }
+    char32_t cp = len == 1 ? lead : lead & (0xFF >> (len + 1));
+    bool valid = true;
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) valid = false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+    const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+    if (!valid || overlong || surrogate || cp > 0x10FFFF) {
+      ++i;
+      continue;
+    }
+    const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+    if (!control) out.append(utf8.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+namespace {
+
+// Breaks one word that is wider than the line on its own, character by character.
+void breakLongWord(std::string_view word, int maxWidth, const FontSpec& font, TextMetrics& metrics,
+                   std::vector<std::string>& lines) {
+  std::string piece;
+  for (std::string_view ch : utf8Characters(word)) {
+    std::string candidate = piece + std::string(ch);
+    if (!piece.empty() && metrics.width(candidate, font) > maxWidth) {
+      lines.push_back(piece);
+      piece = std::string(ch);
+    } else {
+      piece = std::move(candidate);
+    }
+  }
+  lines.push_back(piece);
+}
+
+void wrapParagraph(std::string_view paragraph, int maxWidth, const FontSpec& font, TextMetrics& metrics,
+                   std::vector<std::string>& lines) {
+  std::string line;
+  std::size_t pos = 0;
+  bool any = false;
+  while (pos <= paragraph.size()) {
+    std::size_t space = paragraph.find(' ', pos);
+    if (space == std::string_view::npos) space = paragraph.size();
+    std::string_view word = paragraph.substr(pos, space - pos);
+    pos = space + 1;
+    std::string candidate = any ? line + " " + std::string(word) : std::string(word);
+    if (!any || metrics.width(candidate, font) <= maxWidth) {
+      line = std::move(candidate);
+      any = true;
+    } else {
+      lines.push_back(line);
+      line = std::string(word);
+    }
+    if (metrics.width(line, font) > maxWidth) {
+      // Only a single word can be too wide here: the line was just started with it.
+      std::vector<std::string> pieces;
+      breakLongWord(line, maxWidth, font, metrics, pieces);
+      line = pieces.back();
+      pieces.pop_back();
+      lines.insert(lines.end(), pieces.begin(), pieces.end());
+    }
+  }
+  lines.push_back(line);
+}
+
+}  // namespace
+
+std::vector<std::string> wrapText(std::string_view text, int maxWidth, const FontSpec& font,
+                                  TextMetrics& metrics) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t nl = text.find('\n', start);
+    std::string_view paragraph = text.substr(start, nl == std::string_view::npos ? nl : nl - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+    wrapParagraph(paragraph, maxWidth, font, metrics, lines);
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+}  // namespace runtime

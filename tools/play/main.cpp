@@ -1,0 +1,67 @@
+// play: runs play scripts against orvo3 or zuridev, headless. Exit status 0 when every
+// expectation held, 1 when one failed, 2 when a script is malformed.
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+#include "game/orvo3.h"
+#include "screens/loader.h"
+#include "tools/play/script_runner.h"
+#include "zuridev/timeline.h"
+
+namespace {
+
+bool readLines(const std::string& file, std::vector<std::string>& lines) {
+  std::ifstream in;
+  std::istream* source = &std::cin;
+  if (file != "-") {
+    in.open(file);
+    if (!in) return false;
+    source = &in;
+  }
+  for (std::string line; std::getline(*source, line);) lines.push_back(line);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Runs play scripts against the game or the timeline viewer, headless."};
+  std::string programName = "orvo3";
+  std::vector<std::string> scripts;
+  cli.add_option("--program", programName, "the program to drive")->check(CLI::IsMember({"orvo3", "zuridev"}));
+  cli.add_option("scripts", scripts, "play scripts; - reads standard input")->required();
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e) == 0 ? 0 : play::kMalformed;
+  }
+
+  const bool game = programName == "orvo3";
+  const std::vector<std::string>& files = game ? game::kDescriptionFiles : zuridev::kDescriptionFiles;
+  const std::string data = screens::dataDirectory();
+  std::vector<std::string> paths;
+  for (const std::string& f : files) paths.push_back(data + "/" + f);
+  auto descriptions = screens::loadDescriptions(paths, data + "/assets", std::cerr);
+  if (!descriptions) return play::kMalformed;
+
+  runtime::sdl::FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
+  runtime::sdl::PictureCache pictures(data + "/assets");
+  play::Resources resources{game ? play::ProgramKind::Orvo3 : play::ProgramKind::Zuridev,
+                            game ? game::kTitle : zuridev::kTitle, std::move(*descriptions), fonts, pictures};
+
+  int worst = play::kPassed;
+  for (const std::string& script : scripts) {
+    std::vector<std::string> lines;
+    if (!readLines(script, lines)) {
+      std::cerr << script << ": cannot read the script\n";
+      worst = std::max(worst, static_cast<int>(play::kMalformed));
+      continue;
+    }
+    play::HeadlessWorld world(resources);
+    play::ScriptRunner runner(script, std::move(lines), world, std::cout, std::cerr);
+    worst = std::max(worst, static_cast<int>(runner.run()));
+  }
+  return worst;
+}
