@@ -41,6 +41,12 @@ void Application::hide(Window& window) {
 
 void Application::msgBox(std::string text) {
   if (!driver_) throw std::logic_error("a message box needs a driver to wait for OK");
+  // The box takes the pointer: a press or drag under way is over, and its release goes to
+  // the box.
+  buttonDown_ = false;
+  pressed_ = nullptr;
+  pressedWindow_ = nullptr;
+  drag_.reset();
   boxes_.push_back({title_, std::move(text)});
   const std::size_t depth = boxes_.size();
   touch();

@@ -24,7 +24,11 @@ std::string printableText(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    std::size_t len = 0;
+    if (lead < 0x80) len = 1;
+    else if (lead >= 0xC2 && lead < 0xE0) len = 2;
+    else if (lead >= 0xE0 && lead < 0xF0) len = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) len = 4;
     if (len == 0 || i + len > utf8.size()) {
       ++i;
       continue;
@@ -77,6 +81,8 @@ void wrapParagraph(std::string_view paragraph, int maxWidth, const FontSpec& fon
     if (space == std::string_view::npos) space = paragraph.size();
     std::string_view word = paragraph.substr(pos, space - pos);
     pos = space + 1;
+    // A run of spaces where the line breaks leaves no blank line behind.
+    if (word.empty() && any && metrics.width(line + " ", font) > maxWidth) continue;
     std::string candidate = any ? line + " " + std::string(word) : std::string(word);
     if (!any || metrics.width(candidate, font) <= maxWidth) {
       line = std::move(candidate);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <iostream>
 
 namespace runtime::sdl {
@@ -35,9 +36,12 @@ bool MixerSound::open() {
 Mix_Chunk* MixerSound::chunk(const std::string& file) {
   if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
   if (unreadable_.contains(file)) return nullptr;
-  Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
+  std::error_code error;
+  const bool present = std::filesystem::is_regular_file(file, error);
+  Mix_Chunk* loaded = present ? Mix_LoadWAV(file.c_str()) : nullptr;
   if (!loaded) {
-    std::cerr << "warning: cannot play the sound " << file << ": " << Mix_GetError() << "\n";
+    std::cerr << "warning: cannot play the sound " << file << ": "
+              << (present ? Mix_GetError() : "there is no such file in the working directory") << "\n";
     unreadable_.insert(file);
     return nullptr;
   }

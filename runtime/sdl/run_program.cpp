@@ -26,6 +26,13 @@ int runProgram(const std::string& programName, const std::string& title,
     std::cerr << programName << ": cannot open the display: " << SDL_GetError() << "\n";
     return 1;
   }
+  // With no display SDL falls back to drawing nowhere; a player would see nothing at all.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    std::cerr << programName << ": cannot open the display: no X11 or Wayland display is set (DISPLAY)\n";
+    SDL_Quit();
+    return 1;
+  }
   int status = 1;
   try {
     FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);

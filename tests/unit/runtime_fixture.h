@@ -1,0 +1,126 @@
+// What the runtime's unit tests share: text metrics that need no font, a driver that runs a
+// test's own code while a message box is open, and terse control records in pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/application.h"
+
+namespace orvo_test {
+
+// Every character is 7 px wide and a line 13 px high at the default 8.25 pt; both grow in
+// proportion with the size, so that a font change shows in an auto-sized label. Characters are
+// counted here independently of the runtime's own UTF-8 splitting.
+class FakeMetrics final : public runtime::TextMetrics {
+ public:
+  int width(std::string_view utf8, const runtime::FontSpec& font) override {
+    int characters = 0;
+    for (char byte : utf8) {
+      if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++characters;
+    }
+    return characters * scaled(7, font);
+  }
+  int lineHeight(const runtime::FontSpec& font) override { return scaled(13, font); }
+
+ private:
+  static int scaled(int pixels, const runtime::FontSpec& font) {
+    return static_cast<int>(std::lround(pixels * font.size / 8.25));
+  }
+};
+
+// Stands in for the event loop a message box runs: it calls `whileOpen` once (which usually
+// ends with app.pressOk()) and fails the test if the box is still open after it.
+class FakeDriver final : public runtime::Driver {
+ public:
+  explicit FakeDriver(runtime::Application& app) : app_(app) {}
+
+  void runModal(const std::function<bool()>& stillOpen) override {
+    ++modalRuns;
+    if (whileOpen) whileOpen();
+    if (stillOpen()) {
+      ADD_FAILURE() << "the message box was left open";
+      app_.pressOk();
+    }
+  }
+
+  std::function<void()> whileOpen;
+  int modalRuns = 0;
+
+ private:
+  runtime::Application& app_;
+};
+
+struct TestApp {
+  TestApp() { app.setDriver(driver); }
+
+  FakeMetrics metrics;
+  runtime::SilentSound sound;
+  runtime::Application app{"Orvo", metrics, sound};
+  FakeDriver driver{app};
+};
+
+// A control record with its rectangle in pixels: Rec(Kind::Label, "a").at(0, 0, 10, 10).
+class Rec {
+ public:
+  Rec(runtime::Kind kind, std::string name, std::string parent = "w") {
+    r_.kind = kind;
+    r_.name = std::move(name);
+    r_.parent = std::move(parent);
+  }
+  Rec& at(int left, int top, int width, int height) {
+    r_.left = left * runtime::kTwipsPerPixel;
+    r_.top = top * runtime::kTwipsPerPixel;
+    r_.width = width * runtime::kTwipsPerPixel;
+    r_.height = height * runtime::kTwipsPerPixel;
+    return *this;
+  }
+  Rec& index(int i) { return r_.index = i, *this; }
+  Rec& hidden() { return r_.visible = false, *this; }
+  Rec& autoSize() { return r_.autoSize = true, *this; }
+  Rec& border() { return r_.border = true, *this; }
+  Rec& caption(std::string text) { return r_.caption = std::move(text), *this; }
+  Rec& toolTip(std::string text) { return r_.toolTip = std::move(text), *this; }
+  Rec& cursor(runtime::Cursor c) { return r_.cursor = c, *this; }
+  Rec& dragMode(int mode) { return r_.dragMode = mode, *this; }
+  Rec& fontSize(double points) { return r_.font = runtime::FontSpec{points, false}, *this; }
+  Rec& picture(std::string file, int width, int height) {
+    r_.picture = runtime::PictureRef{std::move(file), width, height};
+    return *this;
+  }
+  operator runtime::ControlRecord() const { return r_; }
+
+ private:
+  runtime::ControlRecord r_;
+};
+
+// A window "w" (or another name) of the given pixel size holding the records in order.
+inline runtime::WindowDescription windowOf(int widthPx, int heightPx, std::vector<runtime::ControlRecord> controls,
+                                           std::string name = "w") {
+  runtime::WindowDescription d;
+  d.file = name + ".toml";
+  d.window.name = std::move(name);
+  d.window.width = widthPx * runtime::kTwipsPerPixel;
+  d.window.height = heightPx * runtime::kTwipsPerPixel;
+  d.controls = std::move(controls);
+  return d;
+}
+
+// The name of whatever takes the pointer there, "" for the bare window.
+inline std::string hitName(const runtime::Application& app, const runtime::Window& w, int px, int py) {
+  const runtime::Control* c = app.controlAt(w, px, py);
+  return c ? c->displayName() : std::string();
+}
+
+inline void click(runtime::Application& app, runtime::Window& w, int px, int py) {
+  app.pointerDown(w, px, py);
+  app.pointerUp(w, px, py);
+}
+
+}  // namespace orvo_test
