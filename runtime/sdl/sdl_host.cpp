@@ -103,9 +103,12 @@ void SdlHost::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) app_.end();
   if (event.type == SDL_WINDOWEVENT) {
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) app_.end();
+    // The canvas still holds the picture; only the screen lost it.
     if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-      for (auto& [window, surface] : surfaces_) surface.paintedRevision = ~std::uint64_t{0};
-      box_.paintedRevision = ~std::uint64_t{0};
+      for (auto& [window, surface] : surfaces_) {
+        if (SDL_GetWindowID(surface.window) == event.window.windowID) blit(surface);
+      }
+      if (box_.window && SDL_GetWindowID(box_.window) == event.window.windowID) blit(box_);
     }
     return;
   }
@@ -178,9 +181,10 @@ void SdlHost::syncWindows() {
   // Back to front, so that the frontmost window is raised last.
   for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
     Surface& s = surfaceFor(**it);
+    // Shown first and drawn after: a picture drawn into a window not yet mapped is lost.
     if (!(SDL_GetWindowFlags(s.window) & SDL_WINDOW_SHOWN)) {
-      present(s);
       SDL_ShowWindow(s.window);
+      present(s);
     }
   }
   if (!shown.empty() && front_ != shown.front()) {
@@ -195,12 +199,15 @@ void SdlHost::syncWindows() {
 
 void SdlHost::present(Surface& s) {
   painter_.paintWindow(app_, *s.form, s.canvas);
-  SDL_Surface* screen = SDL_GetWindowSurface(s.window);
-  if (screen) {
+  blit(s);
+  s.paintedRevision = app_.revision();
+}
+
+void SdlHost::blit(Surface& s) {
+  if (SDL_Surface* screen = SDL_GetWindowSurface(s.window)) {
     SDL_BlitSurface(s.canvas, nullptr, screen, nullptr);
     SDL_UpdateWindowSurface(s.window);
   }
-  s.paintedRevision = app_.revision();
 }
 
 void SdlHost::syncMessageBox() {
@@ -224,10 +231,7 @@ void SdlHost::syncMessageBox() {
   }
   if (box_.paintedRevision != app_.revision()) {
     painter_.paintMessageBox(*box, box_.canvas);
-    if (SDL_Surface* screen = SDL_GetWindowSurface(box_.window)) {
-      SDL_BlitSurface(box_.canvas, nullptr, screen, nullptr);
-      SDL_UpdateWindowSurface(box_.window);
-    }
+    blit(box_);
     box_.paintedRevision = app_.revision();
   }
 }

@@ -39,6 +39,7 @@ class SdlHost final : public Driver {
   void syncWindows();
   void syncMessageBox();
   void present(Surface& surface);
+  void blit(Surface& surface);
   void updateCursor();
   Window* windowFor(Uint32 windowId) const;
   Surface& surfaceFor(Window& window);
