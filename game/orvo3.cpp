@@ -19,6 +19,8 @@ Orvo3::Orvo3(runtime::Application& app, const std::vector<runtime::WindowDescrip
       introForm_(app.addWindow(described(descriptions, "Form1"))),
       gameForm_(app.addWindow(described(descriptions, "hra"))),
       gameWindow_(app, gameForm_, state_),
+      inventory_(gameForm_, state_, gameWindow_),
+      endings_(app, gameForm_, gameWindow_),
       intro_(app, introForm_, gameForm_, state_) {}
 
 void Orvo3::start() { app_.show(introForm_); }

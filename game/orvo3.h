@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/endings.h"
 #include "game/core/game_state.h"
 #include "game/core/game_window.h"
+#include "game/core/inventory.h"
 #include "intro/intro_window.h"
 #include "runtime/application.h"
 #include "runtime/program.h"
@@ -28,6 +30,8 @@ class Orvo3 final : public runtime::Program {
   runtime::Window& introForm_;
   runtime::Window& gameForm_;
   GameWindow gameWindow_;
+  Inventory inventory_;
+  Endings endings_;
   intro::IntroWindow intro_;
 };
 
