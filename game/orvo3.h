@@ -4,10 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "game/areas/ambulances.h"
+#include "game/areas/hospital_front.h"
+#include "game/areas/reception.h"
 #include "game/core/endings.h"
 #include "game/core/game_state.h"
 #include "game/core/game_window.h"
 #include "game/core/inventory.h"
+#include "game/core/stage.h"
 #include "intro/intro_window.h"
 #include "runtime/application.h"
 #include "runtime/program.h"
@@ -32,6 +36,10 @@ class Orvo3 final : public runtime::Program {
   GameWindow gameWindow_;
   Inventory inventory_;
   Endings endings_;
+  Stage stage_;
+  HospitalFront hospitalFront_;
+  Reception reception_;
+  Ambulances ambulances_;
   intro::IntroWindow intro_;
 };
 

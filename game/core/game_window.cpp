@@ -14,9 +14,6 @@ constexpr const char* kFirstNarration =
 constexpr float kBarOpensAbove = 120;
 constexpr float kBarClosesBelow = 1190;
 
-// The scene pictures described so far that follow the bar rule.
-constexpr const char* kScenesWithBarRule[] = {"nemocnice"};
-
 }  // namespace
 
 GameWindow::GameWindow(runtime::Application& app, runtime::Window& window, GameState& state)
@@ -28,7 +25,6 @@ GameWindow::GameWindow(runtime::Application& app, runtime::Window& window, GameS
       konec_(window.control("konec")) {
   window_.onLoad = [this] { load(); };
   konec_.onClick = [this] { konecClick(); };
-  for (const char* scene : kScenesWithBarRule) followsBarRule(window.control(scene));
 }
 
 void GameWindow::narrate(std::string text) { text_.setCaption(std::move(text)); }

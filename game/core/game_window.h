@@ -17,7 +17,7 @@ class GameWindow {
   void narrate(std::string text);
   // The bar rule every scene picture runs on MouseMove.
   void barRule(const runtime::MouseArgs& at);
-  // Attaches the bar rule to a scene picture.
+  // Attaches the bar rule to a scene picture; each location attaches it to its scenes.
   void followsBarRule(runtime::Control& scene);
 
  private:

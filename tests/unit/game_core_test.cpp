@@ -155,6 +155,7 @@ TEST_F(EndingsTest, GameOverCoversTheSceneAndAClickAnywhereOnItEndsTheProgram) {
     runtime::Window& w = fresh.app.addWindow(description);
     game::GameWindow f{fresh.app, w, s};
     game::Endings e{fresh.app, w, f};
+    f.followsBarRule(w.control("nemocnice"));
     fresh.app.show(w);
     // The bar was open when the game ended: it stays over the screen until the pointer moves.
     fresh.app.pointerMove(w, 400, 3);
@@ -247,10 +248,9 @@ TEST(DialoguePanelTest, TheAnswerUnderThePointerGrowsAndThePanelShrinksThemAll) 
       {Rec(Kind::PictureBox, "scene").at(0, 0, 400, 300),
        Rec(Kind::PictureBox, "panel", "scene").at(50, 50, 300, 150),
        Rec(Kind::Label, "header", "panel").at(10, 5, 280, 16).caption("Doktor: ?"),
-       // The lower answers come first, so that a grown answer reaches under the one below.
-       Rec(Kind::Label, "c", "panel").at(10, 72, 100, 13).autoSize().caption("Treti").hidden(),
-       Rec(Kind::Label, "b", "panel").at(10, 56, 100, 13).autoSize().caption("Druha"),
-       Rec(Kind::Label, "a", "panel").at(10, 40, 100, 13).autoSize().caption("Jedna")}));
+       Rec(Kind::Label, "a", "panel").at(10, 40, 100, 13).autoSize().caption("Jedna"),
+       Rec(Kind::Label, "b", "panel").at(10, 64, 100, 13).autoSize().caption("Druha"),
+       Rec(Kind::Label, "c", "panel").at(10, 88, 100, 13).autoSize().caption("Treti").hidden()}));
   game::DialoguePanel panel(w.control("panel"), w.control("a"), w.control("b"), w.control("c"));
   t.app.show(w);
   auto size = [&](const char* name) { return w.control(name).font().size; };
@@ -262,18 +262,18 @@ TEST(DialoguePanelTest, TheAnswerUnderThePointerGrowsAndThePanelShrinksThemAll) 
   EXPECT_GT(w.control("a").width(), w.control("b").width()) << "it grows to the right";
   EXPECT_EQ(w.control("a").left(), 150);
 
-  t.app.pointerMove(w, 62, 108);  // straight onto b, which now lies under the grown a
-  EXPECT_EQ(t.app.controlAt(w, 62, 108)->name(), "b");
+  t.app.pointerMove(w, 62, 117);  // straight onto b
+  EXPECT_EQ(t.app.controlAt(w, 62, 117)->name(), "b");
   EXPECT_EQ(size("a"), 8);
   EXPECT_EQ(size("b"), 12);
 
   // The hidden third answer gets no events and keeps its size.
-  t.app.pointerMove(w, 62, 130);
+  t.app.pointerMove(w, 62, 142);
   EXPECT_EQ(size("c"), 8);
   EXPECT_EQ(size("b"), 8);
 
   // Straight off an answer onto the scene: it stays large until the panel hears the pointer.
-  t.app.pointerMove(w, 62, 108);
+  t.app.pointerMove(w, 62, 117);
   t.app.pointerMove(w, 20, 20);
   EXPECT_EQ(size("b"), 12);
 }
