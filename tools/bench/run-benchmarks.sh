@@ -22,7 +22,7 @@ die() {
 for tool in Xvfb xdpyinfo xdotool xwininfo cc pkg-config; do
   command -v "$tool" >/dev/null || die "$tool is not installed (packages xvfb, xdotool, x11-utils, build-essential, pkg-config)"
 done
-for file in orvo3 play assets/intro01.jpg; do
+for file in orvo3 play window_figures assets/intro01.jpg; do
   [ -e "$BUILD/$file" ] || die "$BUILD/$file is missing: build first (make build)"
 done
 [ -d "$BUILD/sounds" ] || die "$BUILD/sounds is missing: the game runs from there"
@@ -247,3 +247,5 @@ idle_row "orvo3, game window" "$GAME_IDLE"
 echo
 echo "play tool, script 'expect windows = Form1' ($PLAY_RUNS runs): $PLAY_TIME ms"
 echo "  (the whole process: start, loading and checking the descriptions and pictures, building both windows)"
+echo
+"$BUILD/window_figures"
