@@ -13,7 +13,7 @@ PLAY="$BUILD/play"
 fail() {
   if [ -s "${WORK:-}/game.log" ]; then
     echo "--- orvo3 wrote:" >&2
-    cat "$WORK/game.log" >&2
+    cat "$WORK/program.log" >&2
   fi
   echo "FAIL: $*" >&2
   exit 1
@@ -27,68 +27,17 @@ done
 [ -d "$BUILD/sounds" ] || fail "$BUILD/sounds is missing: the game runs from there"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/orvo3-e2e.XXXXXX")
-XVFB_PID=
-GAME_PID=
+# shellcheck source=tools/x_session.sh
+. "$(dirname "$0")/../../tools/x_session.sh"
 
 cleanup() {
   # Only the processes this script started, by their ids.
-  [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+  [ -n "$CHILD" ] && kill -KILL "$CHILD" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill -TERM "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
-
-# --- a private X server on a display number nobody uses -------------------------------------
-start_xvfb() {
-  local n
-  for n in 90 91 92 93 94 95 96 97 98 99; do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    # -noreset: by default the server resets when its last client leaves, and a client that
-    # connects during the reset is dropped; between two runs of the game that happens often.
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    # Another server may take the same number between the check and the start; then ours
-    # dies, and the lock file, which names the owner, tells whose server answers.
-    for _ in $(seq 50); do
-      if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$XVFB_PID" ] &&
-        DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -TERM "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=
-  done
-  cat "$WORK/xvfb.log" >&2
-  fail "could not start Xvfb on any display :90..:99"
-}
-
-# --- the program and its windows -----------------------------------------------------------
-# SDL_VIDEODRIVER=x11: without it SDL quietly falls back to its offscreen driver when the X
-# connection fails, and the game runs with no window at all instead of saying why.
-start_game() {
-  (cd "$BUILD/sounds" && exec env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "$ORVO") >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
-}
-
-# Waits up to 10 s for a mapped window with this exact caption; prints its id. Returns 1 on
-# timeout, 2 when the program has ended. xdotool's own --sync can wait for ever, so the loop is ours.
-wait_window() {
-  local caption=$1 id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null); do
-      echo "$id"
-      return 0
-    done
-    kill -0 "$GAME_PID" 2>/dev/null || return 2
-    sleep 0.1
-  done
-  return 1
-}
 
 # Fails with the reason wait_window gave.
 window_missing() {
@@ -157,11 +106,11 @@ EOF
     fail "the play tool could not draw the reference"
   }
 
-start_xvfb
+start_xvfb || fail "no X server"
 echo "X server on $DISPLAY"
 
 # --- run 1: title screen, one click, skip, game window --------------------------------------
-start_game
+launch "$ORVO"
 INTRO=$(wait_window Form1) || window_missing $? "the intro window (caption Form1)"
 read -r IX IY IW IH <<<"$(geometry "$INTRO")"
 if [ "$IW" != 799 ] || [ "$IH" != 600 ]; then
@@ -206,26 +155,26 @@ done
 
 # Braced so that bash's "Killed" notice does not look like a failure in the log.
 {
-  kill -KILL "$GAME_PID"
-  wait "$GAME_PID"
+  kill -KILL "$CHILD"
+  wait "$CHILD"
 } 2>/dev/null
-GAME_PID=
+CHILD=
 
 # --- run 2: "X" on the title screen ends the program ----------------------------------------
-start_game
+launch "$ORVO"
 INTRO=$(wait_window Form1) || window_missing $? "second run: the intro window"
 read -r IX IY IW IH <<<"$(geometry "$INTRO")"
 xdotool mousemove $((IX + 784)) $((IY + 16)) click 1
 for _ in $(seq 100); do
-  kill -0 "$GAME_PID" 2>/dev/null || break
+  kill -0 "$CHILD" 2>/dev/null || break
   sleep 0.1
 done
-if kill -0 "$GAME_PID" 2>/dev/null; then
+if kill -0 "$CHILD" 2>/dev/null; then
   fail "orvo3 is still running 10 s after a click on X (it will be killed)"
 fi
-wait "$GAME_PID"
+wait "$CHILD"
 STATUS=$?
-GAME_PID=
+CHILD=
 [ "$STATUS" = 0 ] || fail "orvo3 ended with status $STATUS after X, expected 0"
 
 echo "PASS: real windows match the play tool's drawing (0 differing pixels), X ends with status 0"

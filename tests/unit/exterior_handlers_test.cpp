@@ -6,16 +6,10 @@
 #include "game/areas/ambulances.h"
 #include "game/areas/hospital_front.h"
 #include "game/areas/reception.h"
+#include "game_fixture.h"
 #include "runtime_fixture.h"
-#include "screens/loader.h"
 
 namespace {
-
-runtime::WindowDescription gameWindowDescription() {
-  auto loaded = screens::loadDescription(ORVO_SOURCE_DIR "/screens/hra.toml", ORVO_BUILD_DIR "/assets");
-  for (const auto& p : loaded.problems) ADD_FAILURE() << p.text();
-  return std::move(loaded.description);
-}
 
 struct Exterior : ::testing::Test {
   void SetUp() override { t.app.show(window); }
@@ -24,7 +18,7 @@ struct Exterior : ::testing::Test {
   void drop(const char* target, runtime::Control& item) { c(target).onDragDrop(item, 0, 0); }
   std::string narration() { return c("text").caption(); }
 
-  runtime::WindowDescription description = gameWindowDescription();
+  runtime::WindowDescription description = orvo_test::gameWindowDescription();
   orvo_test::TestApp t;
   game::GameState state;
   runtime::Window& window = t.app.addWindow(description);

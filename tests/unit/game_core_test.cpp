@@ -7,20 +7,14 @@
 #include "game/core/endings.h"
 #include "game/core/inventory.h"
 #include "runtime/verbs.h"
+#include "game_fixture.h"
 #include "runtime_fixture.h"
-#include "screens/loader.h"
 
 namespace {
 
 using orvo_test::click;
 using orvo_test::Rec;
 using runtime::Kind;
-
-runtime::WindowDescription gameWindowDescription() {
-  auto loaded = screens::loadDescription(ORVO_SOURCE_DIR "/screens/hra.toml", ORVO_BUILD_DIR "/assets");
-  for (const auto& p : loaded.problems) ADD_FAILURE() << p.text();
-  return std::move(loaded.description);
-}
 
 struct GameFixture : ::testing::Test {
   void SetUp() override { t.app.show(window); }
@@ -30,7 +24,7 @@ struct GameFixture : ::testing::Test {
   std::string slots() { return *state.field("inventorySlots"); }
   std::vector<std::string> cues() { return t.app.takeCueLog(); }
 
-  runtime::WindowDescription description = gameWindowDescription();
+  runtime::WindowDescription description = orvo_test::gameWindowDescription();
   orvo_test::TestApp t;
   game::GameState state;
   runtime::Window& window = t.app.addWindow(description);

@@ -28,9 +28,8 @@ done
 [ -d "$BUILD/sounds" ] || die "$BUILD/sounds is missing: the game runs from there"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/orvo3-bench.XXXXXX")
-CHILD=
-# shellcheck source=tools/bench/xvfb.sh
-. "$HERE/xvfb.sh"
+# shellcheck source=tools/x_session.sh
+. "$HERE/../x_session.sh"
 
 cleanup() {
   # Only the processes this script started, by their ids.
@@ -57,14 +56,6 @@ SDL_IMAGE_FLAGS=$(pkg-config --cflags --libs sdl2 SDL2_image) || die "pkg-config
 start_xvfb || die "no X server"
 
 # --- running a program ------------------------------------------------------------------------
-# Starts a program in the background from build/sounds, as the game must run; sets CHILD.
-# SDL_VIDEODRIVER=x11: without it SDL quietly falls back to its offscreen driver when the X
-# connection fails, and the figures would be of a program with no window.
-launch() {
-  (cd "$BUILD/sounds" && exec env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "$@") >>"$WORK/program.log" 2>&1 &
-  CHILD=$!
-}
-
 stop_child() {
   # Braced so that bash's "Killed" notice stays out of the table.
   {
@@ -72,20 +63,6 @@ stop_child() {
     wait "$CHILD"
   } 2>/dev/null
   CHILD=
-}
-
-# Waits up to 10 s for a mapped window with this exact caption; prints its id.
-wait_window() {
-  local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      echo "$id"
-      return 0
-    done
-    kill -0 "$CHILD" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
 }
 
 # Prints the median, then [min-max], of numbers one a line in file $1; "n/a" when there are none.

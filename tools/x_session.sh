@@ -1,8 +1,13 @@
-# Sourced by the benchmark scripts: start_xvfb starts a private X server on a free display
-# number in :90..:99, exports DISPLAY and sets XVFB_PID; stop_xvfb ends it. Needs $WORK.
+# Sourced by the real-window test and the benchmarks: a private X server, and the program
+# started in it the way the game must run. Needs $WORK and $BUILD.
+#   start_xvfb     starts Xvfb on a free display in :90..:99, exports DISPLAY, sets XVFB_PID
+#   stop_xvfb      ends it
+#   launch CMD...  starts CMD in the background from $BUILD/sounds; sets CHILD
+#   wait_window C  prints the id of the mapped window captioned C (up to 10 s)
 # shellcheck shell=bash
 
 XVFB_PID=
+CHILD=
 
 start_xvfb() {
   local n
@@ -38,4 +43,26 @@ stop_xvfb() {
     wait "$XVFB_PID" 2>/dev/null
     XVFB_PID=
   fi
+}
+
+# SDL_VIDEODRIVER=x11: without it SDL quietly falls back to its offscreen driver when the X
+# connection fails, and the program would run with no window instead of saying why.
+launch() {
+  (cd "$BUILD/sounds" && exec env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "$@") >>"$WORK/program.log" 2>&1 &
+  CHILD=$!
+}
+
+# Returns 1 on timeout and 2 when the program has ended first. xdotool's own --sync can wait
+# for ever, so the loop is ours.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      echo "$id"
+      return 0
+    done
+    kill -0 "$CHILD" 2>/dev/null || return 2
+    sleep 0.1
+  done
+  return 1
 }
