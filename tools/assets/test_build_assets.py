@@ -261,13 +261,17 @@ class BuildTests(unittest.TestCase):
         self.assertTrue(at < 0 or not gif_data[at + 3] & 1, "GIF has a transparent colour")
 
     def test_drawn_icons_are_transparent_round_a_centred_glyph(self):
-        # The drawings that are not cursors (the window icons) are named as icons here.
+        # The icons are the cursors and whatever the real descriptions name as an .ico; the
+        # other drawings are scenes and items.
+        icon_stems = set(ba.CURSORS) | {Path(a.file).stem for a in ba.collect_assets(REPO_ART.parent)
+                                        if a.file.endswith(".ico")}
+        icons = [svg for svg in sorted(REPO_ART.glob("*.svg")) if svg.stem in icon_stems]
         extra = "".join(f'[[control]]\nname = "{svg.stem}"\npicture = {{ file = "{svg.stem}.ico", size = [32, 32] }}\n'
-                        for svg in REPO_ART.glob("*.svg") if svg.stem not in ba.CURSORS)
+                        for svg in icons if svg.stem not in ba.CURSORS)
         write_screens(self.screens, {"icons.toml": extra})
         rc, _, stderr = self.run_pipeline()
         self.assertEqual(rc, 0, stderr)
-        for svg in sorted(REPO_ART.glob("*.svg")):
+        for svg in icons:
             with self.subTest(svg.name):
                 data = (self.out / f"{svg.stem}.ico").read_bytes()
                 corners = [alpha_at(data, x, y) for x in (0, 31) for y in (0, 31)]
