@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Builds the pictures the screen descriptions name, and the folder the sound cues live in.
+"""Builds the pictures the screen descriptions name, and renders the game's sound cues.
 
 Every picture a `screens/*.toml` names (a control's `picture`, the window's `icon`) plus the
 shared cursor icons is rasterised from `<art>/<stem>.svg` when that drawing exists, and from a
 generated placeholder otherwise, so that a description can name a picture before anybody has
 drawn it and the game still starts and shows which scene is which.
+
+Every sound cue is rendered with sox from its recipe in `sound_cues.py` into the sound folder,
+where the game looks its cues up by name.
 
 It runs on every build, so an up-to-date pass must stay a stat-only walk that prints nothing.
 
@@ -14,6 +17,8 @@ It runs on every build, so an up-to-date pass must stay a stat-only walk that pr
 from __future__ import annotations
 
 import argparse
+import array
+import ast
 import concurrent.futures
 import hashlib
 import json
@@ -21,8 +26,10 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import tomllib
+import types
 from dataclasses import dataclass, field
 from pathlib import Path
 from xml.sax.saxutils import escape
@@ -42,6 +49,10 @@ MANIFEST = ".assets.json"
 PLACEHOLDER_FONT = "Liberation Sans"
 
 SCRIPT = Path(__file__).resolve()
+SOUND_RECIPES = SCRIPT.parent / "sound_cues.py"
+
+# The sound folder's record of which recipe text made each cue, as MANIFEST is for pictures.
+SOUND_MANIFEST = ".sounds.json"
 
 
 class PipelineError(Exception):
@@ -247,6 +258,65 @@ def verify(path: Path, fmt: str, size: tuple[int, int], name: str | None = None)
         raise PipelineError(f"{name}: written {w}x{h}, expected {size[0]}x{size[1]}")
 
 
+@dataclass
+class Wav:
+    rate: int
+    channels: int
+    seconds: float
+    samples: array.array            # 16-bit, the channels interleaved
+
+
+def read_wav(data: bytes) -> Wav:
+    """The PCM samples of a WAV file; raises ValueError for anything but the 16-bit mono or
+    stereo PCM, at a rate SDL_mixer converts cheaply, that the pipeline writes."""
+    if len(data) < 12 or data[:4] != b"RIFF" or data[8:12] != b"WAVE":
+        raise ValueError("not a RIFF/WAVE file")
+    fmt = None
+    at = 12
+    while at + 8 <= len(data):
+        chunk, size = data[at:at + 4], _le32(data, at + 4)
+        body = data[at + 8:at + 8 + size]
+        if chunk == b"fmt ":
+            if len(body) < 16:
+                raise ValueError("WAV format chunk is truncated")
+            fmt = (_le16(body, 0), _le16(body, 2), _le32(body, 4), _le16(body, 14))
+        elif chunk == b"data":
+            if fmt is None:
+                raise ValueError("WAV data comes before its format")
+            tag, channels, rate, bits = fmt
+            if tag != 1:
+                raise ValueError(f"WAV is not plain PCM (format tag {tag})")
+            if bits != 16 or channels not in (1, 2) or rate not in (22050, 44100):
+                raise ValueError(f"WAV is {bits}-bit, {channels} channel(s) at {rate} Hz; "
+                                 "expected 16-bit mono or stereo at 22050 or 44100 Hz")
+            if len(body) < size:
+                raise ValueError("WAV data is truncated")
+            samples = array.array("h", body[:size - size % 2])
+            if sys.byteorder != "little":
+                samples.byteswap()
+            return Wav(rate, channels, len(samples) / channels / rate, samples)
+        at += 8 + size + (size & 1)     # chunks are padded to an even length
+    raise ValueError("WAV has no data chunk")
+
+
+def verify_sound(path: Path, shortest: float, longest: float, name: str | None = None) -> float:
+    """Checks a rendered cue and returns its length in seconds."""
+    name = name or path.name
+    try:
+        wav = read_wav(path.read_bytes())
+    except ValueError as e:
+        raise PipelineError(f"{name}: {e}") from None
+    if not shortest <= wav.seconds <= longest:
+        raise PipelineError(f"{name}: lasts {wav.seconds:.2f} s, expected "
+                            f"{shortest:g} to {longest:g} s")
+    # Every cue is normalised to near full scale, so a quiet one means the recipe made next
+    # to nothing (a layer mixed in at the wrong time, a filter shutting everything out).
+    peak = max(map(abs, wav.samples), default=0) / 32768
+    if peak < 0.25:
+        raise PipelineError(f"{name}: is nearly silent (peak {peak:.3f} of full scale)")
+    return wav.seconds
+
+
 # ---- Building ----------------------------------------------------------------------------
 
 def require_tools() -> dict[str, str]:
@@ -264,7 +334,8 @@ def require_tools() -> dict[str, str]:
 CONVERT_ARGS = {
     "JPEG": ["-background", "white", "-alpha", "remove", "-alpha", "off",
              "-strip", "-quality", "90"],
-    "GIF": ["-background", "white", "-alpha", "remove", "-alpha", "off", "-strip"],
+    # No dithering: the items are flat colours, and a dither speckles them.
+    "GIF": ["-background", "white", "-alpha", "remove", "-alpha", "off", "+dither", "-strip"],
     "ICO": ["-strip"],
 }
 
@@ -305,18 +376,19 @@ def _mtime(path: Path) -> int | None:
         return None
 
 
-def _load_manifest(out: Path) -> dict:
+def _load_manifest(out: Path, name: str = MANIFEST) -> dict:
     try:
-        return json.loads((out / MANIFEST).read_text("utf-8"))
+        manifest = json.loads((out / name).read_text("utf-8"))
     except (OSError, ValueError):
         return {}
+    return manifest if isinstance(manifest, dict) else {}
 
 
-def _save_manifest(out: Path, manifest: dict) -> None:
-    tmp = out / f"{MANIFEST}.{os.getpid()}.tmp"
+def _save_manifest(out: Path, manifest: dict, name: str = MANIFEST) -> None:
+    tmp = out / f"{name}.{os.getpid()}.tmp"
     tmp.write_text(json.dumps(manifest, ensure_ascii=False, indent=1, sort_keys=True) + "\n",
                    "utf-8")
-    os.replace(tmp, out / MANIFEST)
+    os.replace(tmp, out / name)
 
 
 def plan(assets: list[Asset], art: Path, out: Path, manifest: dict) -> list[tuple[Asset, Path | None, dict]]:
@@ -337,22 +409,136 @@ def plan(assets: list[Asset], art: Path, out: Path, manifest: dict) -> list[tupl
     return stale
 
 
-def sync_sounds(source: Path, out: Path) -> list[str]:
-    """Copies the recorded sound cues, when there are any yet, into the game's sound folder."""
-    out.mkdir(parents=True, exist_ok=True)
-    if not source.is_dir():
-        return []
-    copied = []
-    for src in sorted(source.iterdir()):
-        if not src.is_file() or src.name.startswith("."):
-            continue
-        dst = out / src.name
-        dst_time = _mtime(dst)
-        if dst_time is None or dst_time < src.stat().st_mtime_ns:
-            shutil.copy2(src, dst)
-            copied.append(src.name)
-    return copied
+# ---- Sounds ------------------------------------------------------------------------------
 
+def load_recipes(path: Path):
+    """The recipe module at path, freshly executed, so that its registry of cues is its own."""
+    try:
+        text = path.read_text("utf-8")
+    except OSError:
+        raise PipelineError(f"no sound recipes at {path}") from None
+    name = f"_sound_cues_{hashlib.sha256(str(path.resolve()).encode()).hexdigest()[:12]}"
+    module = types.ModuleType(name)
+    module.__file__ = str(path)
+    # Registered while it runs, since dataclasses look their module up by name.
+    sys.modules[name] = module
+    try:
+        exec(compile(text, str(path), "exec"), module.__dict__)
+    except Exception as e:
+        raise PipelineError(f"{path}: {type(e).__name__}: {e}") from None
+    finally:
+        sys.modules.pop(name, None)
+    if not module.CUES:
+        raise PipelineError(f"{path} defines no sound cues")
+    return module
+
+
+def recipe_digests(path: Path, cues: dict) -> dict[str, str]:
+    """A digest per cue of what its sound depends on: the text of its own decorated recipe
+    function and every line of the file outside the recipes (the helpers, the output format).
+    So an edit inside one recipe re-renders that cue alone, and any other edit all of them."""
+    text = path.read_text("utf-8")
+    lines = text.splitlines(keepends=True)
+    spans = {}
+    for node in ast.parse(text).body:
+        if isinstance(node, ast.FunctionDef) and any(
+                isinstance(d, ast.Call) and getattr(d.func, "id", None) == "cue"
+                for d in node.decorator_list):
+            spans[node.name] = (node.decorator_list[0].lineno - 1, node.end_lineno)
+    inside = {i for first, last in spans.values() for i in range(first, last)}
+    shared = "".join(line for i, line in enumerate(lines) if i not in inside)
+    digests = {}
+    for file, cue in cues.items():
+        span = spans.get(cue.recipe.__name__)
+        # A recipe made some other way cannot be told apart, so it goes with the whole file.
+        own = "".join(lines[span[0]:span[1]]) if span else text
+        digests[file] = hashlib.sha256(f"{shared}\0{own}".encode("utf-8")).hexdigest()
+    return digests
+
+
+def require_sox() -> str:
+    path = shutil.which("sox")
+    if path is None:
+        raise PipelineError("'sox' was not found on PATH; install the Debian package sox "
+                            "(make deps does it)")
+    return path
+
+
+def render_sound(recipes, cue, out: Path, sox: str) -> float:
+    target = out / cue.file
+    # As for pictures: written aside and renamed once checked.
+    tmp = out / f".{cue.file}.{os.getpid()}.tmp"
+    try:
+        with tempfile.TemporaryDirectory(prefix="orvo-sound-") as scratch:
+            try:
+                recipes.render(cue, sox, Path(scratch), tmp)
+            except recipes.SoundError as e:
+                raise PipelineError(f"{cue.file}: {e}") from None
+        seconds = verify_sound(tmp, cue.shortest, cue.longest, cue.file)
+        os.replace(tmp, target)
+    finally:
+        tmp.unlink(missing_ok=True)
+    return seconds
+
+
+def _output_record(path: Path) -> dict:
+    st = path.stat()
+    return {"bytes": st.st_size, "mtime_ns": st.st_mtime_ns}
+
+
+def build_sounds(out: Path, recipes_path: Path, jobs: int,
+                 report=lambda line: None) -> tuple[list[str], list[str]]:
+    """Renders the cues whose output is missing, was changed by hand, or whose recipe text
+    changed since it was made; returns (one line per rendered or removed cue, errors)."""
+    out.mkdir(parents=True, exist_ok=True)
+    recipes = load_recipes(recipes_path)
+    digests = recipe_digests(recipes_path, recipes.CUES)
+    manifest = _load_manifest(out, SOUND_MANIFEST)
+
+    lines: list[str] = []
+    errors: list[str] = []
+    changed = False
+
+    for file in sorted(set(manifest) - set(recipes.CUES)):
+        (out / file).unlink(missing_ok=True)
+        del manifest[file]
+        lines.append(f"removed {file}")
+        report(lines[-1])
+        changed = True
+
+    stale = []
+    for file, cue in recipes.CUES.items():
+        record = manifest.get(file)
+        path = out / file
+        if (record is None or record.get("recipe") != digests[file] or not path.exists()
+                or {k: record.get(k) for k in ("bytes", "mtime_ns")} != _output_record(path)):
+            stale.append(cue)
+
+    if stale:
+        sox = require_sox()
+        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+            futures = {pool.submit(render_sound, recipes, cue, out, sox): cue for cue in stale}
+            for future in concurrent.futures.as_completed(futures):
+                cue = futures[future]
+                changed = True
+                try:
+                    seconds = future.result()
+                except (PipelineError, OSError) as e:
+                    errors.append(str(e))
+                    manifest.pop(cue.file, None)
+                    # What is there was made by another recipe; the game would play it as if
+                    # nothing had failed.
+                    (out / cue.file).unlink(missing_ok=True)
+                    continue
+                manifest[cue.file] = {"recipe": digests[cue.file], **_output_record(out / cue.file)}
+                lines.append(f"rendered {cue.file}  {seconds:.2f} s")
+                report(lines[-1])
+    if changed:
+        _save_manifest(out, manifest, SOUND_MANIFEST)
+    return lines, errors
+
+
+# ---- The whole pass ----------------------------------------------------------------------
 
 def build(screens: Path, art: Path, out: Path, jobs: int,
           report=lambda line: None) -> tuple[list[str], list[str]]:
@@ -409,11 +595,12 @@ def main(argv: list[str] | None = None) -> int:
                         help="folder with the SVG drawings (default: SCREENS/art)")
     parser.add_argument("--out", type=Path, required=True, help="folder the pictures go to")
     parser.add_argument("--sounds", type=Path, default=None,
-                        help="folder the sound cues go to; created even while there are none")
-    parser.add_argument("--sound-source", type=Path, default=None,
-                        help="folder with the recorded sound cues (default: SCREENS/sounds)")
+                        help="folder the sound cues are rendered into")
+    parser.add_argument("--sound-recipes", type=Path, default=SOUND_RECIPES,
+                        help="the recipes of the sound cues (default: sound_cues.py beside "
+                             "this script)")
     parser.add_argument("--jobs", type=int, default=min(4, max(2, os.cpu_count() or 2)),
-                        help="conversions run at once")
+                        help="conversions and renders run at once")
     args = parser.parse_args(argv)
     art = args.art if args.art is not None else args.screens / "art"
 
@@ -424,10 +611,10 @@ def main(argv: list[str] | None = None) -> int:
 
         lines, errors = build(args.screens, art, args.out, max(1, args.jobs), report)
         if args.sounds is not None:
-            source = args.sound_source if args.sound_source else args.screens / "sounds"
-            for name in sync_sounds(source, args.sounds):
-                lines.append(f"copied sound {name}")
-                report(lines[-1])
+            more_lines, more_errors = build_sounds(args.sounds, args.sound_recipes,
+                                                   max(1, args.jobs), report)
+            lines += more_lines
+            errors += more_errors
     except PipelineError as e:
         print(f"build_assets: error: {e}", file=sys.stderr)
         return 1
@@ -435,8 +622,9 @@ def main(argv: list[str] | None = None) -> int:
         print(f"build_assets: error: {error}", file=sys.stderr)
     if lines or errors:
         built = sum(line.startswith("built ") for line in lines)
-        print(f"assets: {built} built, {len(errors)} failed "
-              f"in {time.monotonic() - started:.1f} s -> {args.out}")
+        rendered = sum(line.startswith("rendered ") for line in lines)
+        print(f"assets: {built} built, {rendered} rendered, {len(errors)} failed "
+              f"in {time.monotonic() - started:.1f} s")
     return 1 if errors else 0
 
 

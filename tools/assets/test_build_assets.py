@@ -1,12 +1,16 @@
 """Tests of the asset pipeline: the header checks, the placeholders, what the descriptions
-yield, and real builds with rsvg-convert and ImageMagick in a scratch folder.
+yield, real builds with rsvg-convert and ImageMagick in a scratch folder, and the sound cues
+rendered with sox.
 
     cd tools/assets && python3 -m unittest -v test_build_assets
 """
 
+import ast
 import contextlib
 import io
+import math
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -20,9 +24,12 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import build_assets as ba  # noqa: E402
 
-REPO_ART = Path(__file__).resolve().parents[2] / "screens" / "art"
+REPO = Path(__file__).resolve().parents[2]
+REPO_ART = REPO / "screens" / "art"
 REAL_SCRIPT = ba.SCRIPT
+REAL_RECIPES = ba.SOUND_RECIPES
 HAVE_TOOLS = bool(shutil.which("rsvg-convert") and shutil.which("convert"))
+HAVE_SOX = bool(shutil.which("sox"))
 
 
 # ---- Hand-made headers -------------------------------------------------------------------
@@ -78,6 +85,44 @@ class HeaderTests(unittest.TestCase):
         for label, data, message in cases:
             with self.subTest(label), self.assertRaisesRegex(ValueError, message):
                 ba.read_header(data)
+
+
+def wav(rate=22050, channels=1, bits=16, tag=1, frames=4, before_data=b"", fmt_size=16):
+    fmt = struct.pack("<HHIIHH", tag, channels, rate, rate * channels * bits // 8,
+                      channels * bits // 8, bits) + bytes(fmt_size - 16)
+    data = bytes(frames * channels * bits // 8)
+    body = (b"WAVE" + b"fmt " + struct.pack("<I", fmt_size) + fmt + before_data
+            + b"data" + struct.pack("<I", len(data)) + data)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+class WavHeaderTests(unittest.TestCase):
+    def test_reads_what_the_game_loads(self):
+        # A LIST chunk of odd length is padded to even, and the data chunk follows the pad.
+        listed = b"LIST" + struct.pack("<I", 5) + b"INFOx" + b"\0"
+        cases = [
+            ("mono", wav(frames=22050), (22050, 1, 1.0)),
+            ("stereo at 44100 Hz", wav(rate=44100, channels=2, frames=22050), (44100, 2, 0.5)),
+            ("odd chunk before the data", wav(frames=2205, before_data=listed), (22050, 1, 0.1)),
+            ("longer format chunk", wav(fmt_size=18, frames=2205), (22050, 1, 0.1)),
+        ]
+        for label, data, expected in cases:
+            with self.subTest(label):
+                got = ba.read_wav(data)
+                self.assertEqual((got.rate, got.channels, got.seconds), expected)
+
+    def test_rejects_what_the_pipeline_must_not_write(self):
+        cases = [
+            ("AIFF", b"FORM" + bytes(4) + b"AIFF" + bytes(20), "RIFF/WAVE"),
+            ("8-bit", wav(bits=8), "8-bit"),
+            ("float", wav(tag=3, bits=32), "not plain PCM"),
+            ("odd rate", wav(rate=16000), "16000 Hz"),
+            ("no data", wav()[:36], "no data"),
+            ("truncated data", wav(frames=100)[:60], "truncated"),
+        ]
+        for label, data, message in cases:
+            with self.subTest(label), self.assertRaisesRegex(ValueError, message):
+                ba.read_wav(data)
 
 
 # ---- Placeholders ------------------------------------------------------------------------
@@ -359,17 +404,6 @@ class BuildTests(unittest.TestCase):
                 self.assertEqual((rc, stderr), (0, ""))
                 self.assertEqual(self.built(stdout), {"márnice.jpg"})
 
-    def test_sound_folder_is_made_and_filled_when_there_are_cues(self):
-        sounds = self.tmp / "sounds"
-        rc, _, _ = self.run_pipeline("--sounds", str(sounds))
-        self.assertEqual((rc, list(sounds.iterdir())), (0, []))
-        (self.screens / "sounds").mkdir()
-        (self.screens / "sounds" / "dveře.wav").write_bytes(b"RIFF")
-        rc, stdout, _ = self.run_pipeline("--sounds", str(sounds))
-        self.assertEqual(stdout.splitlines()[0], "assets: copied sound dveře.wav")
-        self.assertEqual((sounds / "dveře.wav").read_bytes(), b"RIFF")
-        self.assertEqual(self.run_pipeline("--sounds", str(sounds))[1], "")
-
     def test_missing_converter_is_named(self):
         empty = self.tmp / "bin"
         empty.mkdir()
@@ -384,6 +418,316 @@ class BuildTests(unittest.TestCase):
                 self.assertEqual(proc.returncode, 1)
                 self.assertIn(f"'{missing}' was not found", proc.stderr)
                 self.assertIn(package, proc.stderr)
+
+
+# ---- Sound cues --------------------------------------------------------------------------
+
+# Every cue, and how long each may last: the game waits out the ripper's slice, so it must be
+# quick; the rest only need to be long enough to be told apart and short enough to stay small.
+CUE_LENGTHS = {
+    "ambulance.wav": (2.5, 3.6), "doorcreak.wav": (0.9, 1.7), "elevator.wav": (1.5, 2.6),
+    "gunshot.wav": (0.7, 1.3), "intromelody.wav": (4.0, 6.5), "respirator.wav": (2.5, 3.6),
+    "ripper.wav": (0.4, 1.5), "scream.wav": (1.2, 1.9), "siren.wav": (2.5, 3.6),
+}
+
+
+def recipe_span(text: str, name: str) -> tuple[int, int]:
+    """The lines (0-based, end exclusive) of the decorated recipe function called name."""
+    for node in ast.parse(text).body:
+        if isinstance(node, ast.FunctionDef) and node.name == name:
+            return node.decorator_list[0].lineno - 1, node.end_lineno
+    raise LookupError(name)
+
+
+def edit_recipe(path: Path, name: str, line: str = "# edited") -> None:
+    """Adds a line at the top of the body of the recipe called name."""
+    lines = path.read_text("utf-8").splitlines(keepends=True)
+    at = next(i for i, text in enumerate(lines) if text.startswith(f"def {name}("))
+    lines.insert(at + 1, f"    {line}\n")
+    path.write_text("".join(lines), "utf-8")
+
+
+def samples_of(path: Path) -> tuple[list[float], int]:
+    wav_file = ba.read_wav(path.read_bytes())
+    return [v / 32768 for v in wav_file.samples], wav_file.rate
+
+
+def rms_db(samples: list[float], rate: int, start: float, seconds: float) -> float:
+    stretch = samples[int(start * rate):int((start + seconds) * rate)]
+    return 10 * math.log10(max(1e-12, sum(v * v for v in stretch) / len(stretch)))
+
+
+def dominant_hz(samples: list[float], rate: int, start: float, seconds: float,
+                low: float, high: float) -> float:
+    """The strongest frequency between low and high in a stretch, to within 1 %."""
+    stretch = samples[int(start * rate):int((start + seconds) * rate)]
+    best, best_power, hz = low, -1.0, low
+    while hz <= high:
+        c = 2 * math.cos(2 * math.pi * hz / rate)
+        s1 = s2 = 0.0
+        for v in stretch:
+            s1, s2 = v + c * s1 - s2, s1
+        power = s1 * s1 + s2 * s2 - c * s1 * s2
+        if power > best_power:
+            best, best_power = hz, power
+        hz *= 1.01
+    return best
+
+
+SYNTHETIC_RECIPES = """
+from types import SimpleNamespace
+CUES = {}
+
+def cue(file, shortest, longest):
+    def register(recipe):
+        CUES[file] = SimpleNamespace(file=file, recipe=recipe)
+        return recipe
+    return register
+
+LOUDNESS = 1
+
+@cue("a.wav", 1, 2)
+def a(s):
+    return LOUDNESS
+
+@cue("b.wav", 1, 2)
+def b(s):
+    return LOUDNESS
+"""
+
+
+class RecipeDigestTests(unittest.TestCase):
+    def setUp(self):
+        self.tmp = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.tmp)
+
+    def digests(self, path):
+        return ba.recipe_digests(path, ba.load_recipes(path).CUES)
+
+    def test_an_edit_reaches_the_cues_it_can_change(self):
+        path = self.tmp / "recipes.py"
+        cases = [
+            ("inside a recipe", lambda text: text.replace("def a(s):\n", "def a(s):\n    pass\n"), {"a.wav"}),
+            ("a recipe's bounds", lambda text: text.replace('"b.wav", 1, 2', '"b.wav", 1, 3'), {"b.wav"}),
+            ("what recipes share", lambda text: text.replace("LOUDNESS = 1", "LOUDNESS = 2"), {"a.wav", "b.wav"}),
+            ("a comment between them", lambda text: text.replace("\n@cue(\"b", "\n# b\n@cue(\"b"), {"a.wav", "b.wav"}),
+        ]
+        for label, edit, expected in cases:
+            with self.subTest(label):
+                path.write_text(SYNTHETIC_RECIPES, "utf-8")
+                before = self.digests(path)
+                path.write_text(edit(SYNTHETIC_RECIPES), "utf-8")
+                after = self.digests(path)
+                self.assertEqual({f for f in before if before[f] != after[f]}, expected)
+
+    def test_each_real_recipe_is_tracked_on_its_own(self):
+        path = self.tmp / "sound_cues.py"
+        shutil.copy(REAL_RECIPES, path)
+        recipes = ba.load_recipes(path)
+        self.assertEqual(set(recipes.CUES), set(CUE_LENGTHS))
+        before = ba.recipe_digests(path, recipes.CUES)
+        self.assertEqual(len(set(before.values())), len(before))
+        for file, cue in recipes.CUES.items():
+            with self.subTest(file):
+                shutil.copy(REAL_RECIPES, path)
+                edit_recipe(path, cue.recipe.__name__)
+                after = self.digests(path)
+                self.assertEqual({f for f in before if before[f] != after[f]}, {file})
+
+    def test_broken_recipes_are_named(self):
+        path = self.tmp / "recipes.py"
+        for label, text, message in [("syntax", "def (", "recipes.py: SyntaxError"),
+                                     ("no cues", "CUES = {}\n", "defines no sound cues")]:
+            with self.subTest(label):
+                path.write_text(text, "utf-8")
+                with self.assertRaisesRegex(ba.PipelineError, message):
+                    ba.load_recipes(path)
+        with self.assertRaisesRegex(ba.PipelineError, "no sound recipes"):
+            ba.load_recipes(self.tmp / "missing.py")
+
+
+def run_main(*args) -> tuple[int, str, str]:
+    stdout, stderr = io.StringIO(), io.StringIO()
+    with contextlib.redirect_stdout(stdout), contextlib.redirect_stderr(stderr):
+        rc = ba.main([str(a) for a in args])
+    return rc, stdout.getvalue(), stderr.getvalue()
+
+
+def rendered(stdout: str) -> set[str]:
+    return {line.split()[2] for line in stdout.splitlines() if line.startswith("assets: rendered ")}
+
+
+@unittest.skipUnless(HAVE_TOOLS and HAVE_SOX, "needs sox, rsvg-convert and ImageMagick's convert")
+class SoundTests(unittest.TestCase):
+    """Every cue is rendered once for the class (a couple of seconds); the tests that change
+    something work on copies of that folder and of the recipes."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = Path(tempfile.mkdtemp())
+        cls.addClassCleanup(shutil.rmtree, cls.tmp)
+        cls.screens = cls.tmp / "screens"
+        write_screens(cls.screens, {"intro.toml": INTRO})
+        shutil.copytree(REPO_ART, cls.screens / "art")
+        cls.pictures = cls.tmp / "pictures"
+        cls.sounds = cls.tmp / "sounds"
+        cls.first = run_main("--screens", cls.screens, "--out", cls.pictures,
+                             "--sounds", cls.sounds)
+
+    def setUp(self):
+        self.work = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.work)
+
+    def copies(self, name: str = "copy") -> tuple[Path, Path]:
+        """A rendered sound folder and the recipes it was made from, free to change."""
+        (self.work / name).mkdir()
+        sounds, recipes = self.work / name / "sounds", self.work / name / "sound_cues.py"
+        shutil.copytree(self.sounds, sounds)
+        shutil.copy(REAL_RECIPES, recipes)
+        return sounds, recipes
+
+    def run_sounds(self, sounds, recipes):
+        return run_main("--screens", self.screens, "--out", self.pictures, "--sounds", sounds,
+                        "--sound-recipes", recipes)
+
+    def test_every_cue_renders_a_small_playable_wav_of_its_length(self):
+        rc, stdout, stderr = self.first
+        self.assertEqual((rc, stderr), (0, ""))
+        self.assertEqual(rendered(stdout), set(CUE_LENGTHS))
+        # Every cue the game and the intro play by name has a recipe.
+        played = {m for folder in ("game", "intro") for source in (REPO / folder).rglob("*.cpp")
+                  for m in re.findall(r'"(\w+\.wav)"', source.read_text("utf-8"))}
+        self.assertTrue(played)
+        self.assertLessEqual(played, set(CUE_LENGTHS))
+        self.assertEqual(sorted(p.name for p in self.sounds.iterdir()),
+                         sorted([ba.SOUND_MANIFEST, *CUE_LENGTHS]))
+        for file, (shortest, longest) in CUE_LENGTHS.items():
+            with self.subTest(file):
+                path = self.sounds / file
+                wav_file = ba.read_wav(path.read_bytes())
+                self.assertEqual((wav_file.rate, wav_file.channels), (22050, 1))
+                self.assertGreaterEqual(wav_file.seconds, shortest)
+                self.assertLessEqual(wav_file.seconds, longest)
+                self.assertLess(path.stat().st_size, 300_000)
+                # Normalised, and not clipped flat against full scale.
+                peak = max(map(abs, wav_file.samples)) / 32768
+                self.assertTrue(0.8 < peak < 0.95, peak)
+
+    def test_cues_have_their_telltale_shapes(self):
+        shot, rate = samples_of(self.sounds / "gunshot.wav")
+        self.assertLess(max(range(len(shot)), key=lambda i: abs(shot[i])), 0.01 * rate)
+        self.assertGreater(rms_db(shot, rate, 0, 0.05) - rms_db(shot, rate, 0.7, 0.3), 30)
+
+        # Two tones, a fourth apart, taking turns every half second; the whole passing
+        # lower at the end than at the start, as the ambulance drives off.
+        horn, rate = samples_of(self.sounds / "ambulance.wav")
+        tones = [dominant_hz(horn, rate, k * 0.5 + 0.15, 0.2, 380, 700) for k in range(6)]
+        for k, hz in enumerate(tones):
+            self.assertEqual(hz > 500, k % 2 == 1, tones)
+        for low, high in zip(tones[::2], tones[1::2]):
+            self.assertAlmostEqual(high / low, 4 / 3, delta=0.1, msg=tones)
+        self.assertGreater(tones[0] / tones[4], 1.06, tones)
+
+        # The police wail climbs more than an octave-and-a-bit and sinks back, twice.
+        wail, rate = samples_of(self.sounds / "siren.wav")
+        lows = [dominant_hz(wail, rate, t, 0.12, 500, 1700) for t in (0.05, 1.5)]
+        highs = [dominant_hz(wail, rate, t, 0.12, 500, 1700) for t in (0.85, 2.4)]
+        for low, high in zip(lows, highs):
+            self.assertGreater(high / low, 1.8, (lows, highs))
+
+        # The lift's motor is low; the chime after it rings at C6.
+        lift, rate = samples_of(self.sounds / "elevator.wav")
+        self.assertLess(dominant_hz(lift, rate, 0.3, 0.5, 80, 2000), 700)
+        self.assertAlmostEqual(dominant_hz(lift, rate, 1.35, 0.2, 200, 2000), 1046.5, delta=30)
+
+    def test_renders_exactly_what_changed(self):
+        sounds, recipes = self.copies()
+
+        def drop_ripper():
+            text = recipes.read_text("utf-8")
+            first, last = recipe_span(text, "ripper")
+            lines = text.splitlines(keepends=True)
+            recipes.write_text("".join(lines[:first] + lines[last:]), "utf-8")
+
+        steps = [
+            ("nothing changed", lambda: None, set()),
+            ("one recipe edited", lambda: edit_recipe(recipes, "gunshot"), {"gunshot.wav"}),
+            ("output deleted", lambda: (sounds / "doorcreak.wav").unlink(), {"doorcreak.wav"}),
+            ("output replaced by hand", lambda: (sounds / "scream.wav").write_bytes(b"RIFF"),
+             {"scream.wav"}),
+            ("nothing changed again", lambda: None, set()),
+            ("a cue dropped", drop_ripper, set()),
+        ]
+        for label, change, expected in steps:
+            with self.subTest(label):
+                change()
+                before = {p.name: p.stat().st_mtime_ns for p in sounds.iterdir()}
+                rc, stdout, stderr = self.run_sounds(sounds, recipes)
+                self.assertEqual((rc, stderr), (0, ""))
+                self.assertEqual(rendered(stdout), expected)
+                if label.startswith("nothing"):
+                    self.assertEqual(stdout, "")
+                    self.assertEqual({p.name: p.stat().st_mtime_ns for p in sounds.iterdir()}, before)
+        self.assertIn("assets: removed ripper.wav", stdout.splitlines())
+        self.assertFalse((sounds / "ripper.wav").exists())
+        self.assertEqual(ba.read_wav((sounds / "scream.wav").read_bytes()).channels, 1)
+
+    def test_failed_render_leaves_no_file_and_is_retried(self):
+        cases = [
+            ("longer than its bounds", lambda text: text.replace('@cue("gunshot.wav", 0.8, 1.3)',
+                                                                 '@cue("gunshot.wav", 0.2, 0.5)'),
+             "gunshot.wav: lasts 1.00 s, expected 0.2 to 0.5 s"),
+            ("clipping", lambda text: text.replace(
+                "def gunshot(s: Studio) -> Path:\n",
+                "def gunshot(s: Studio) -> Path:\n    s.fx(s.synth(0.1, 'sine', 440), 'gain', 20)\n"),
+             "gunshot.wav: sox .* clipped"),
+            ("a sox error", lambda text: text.replace(
+                "def gunshot(s: Studio) -> Path:\n",
+                "def gunshot(s: Studio) -> Path:\n    s.fx(s.synth(0.1, 'sine', 440), 'nosucheffect')\n"),
+             "gunshot.wav: sox .*nosucheffect"),
+        ]
+        for label, breakage, message in cases:
+            with self.subTest(label):
+                sounds, recipes = self.copies(label.replace(" ", "_"))
+                good = recipes.read_text("utf-8")
+                broken = breakage(good)
+                self.assertNotEqual(broken, good)
+                recipes.write_text(broken, "utf-8")
+                rc, stdout, stderr = self.run_sounds(sounds, recipes)
+                self.assertEqual(rc, 1)
+                self.assertRegex(stderr, message)
+                self.assertIn("0 rendered, 1 failed", stdout)
+                self.assertFalse((sounds / "gunshot.wav").exists())
+                self.assertTrue((sounds / "siren.wav").exists())
+                self.assertEqual([p.name for p in sounds.glob(".*.tmp")], [])
+
+                recipes.write_text(good, "utf-8")
+                rc, stdout, stderr = self.run_sounds(sounds, recipes)
+                self.assertEqual((rc, stderr), (0, ""))
+                self.assertEqual(rendered(stdout), {"gunshot.wav"})
+
+    def test_missing_sox_is_named_and_only_needed_to_render(self):
+        sounds, _ = self.copies()
+        tools = self.work / "bin"
+        tools.mkdir()
+        for tool in ("rsvg-convert", "convert"):
+            os.symlink(shutil.which(tool), tools / tool)
+        (sounds / "siren.wav").unlink()
+        for label, expected_rc in [("a cue to render", 1), ("nothing to render", 0)]:
+            with self.subTest(label):
+                if expected_rc == 0:
+                    shutil.rmtree(sounds)
+                    shutil.copytree(self.sounds, sounds)
+                proc = subprocess.run(
+                    [sys.executable, REAL_SCRIPT, "--screens", self.screens,
+                     "--out", self.pictures, "--sounds", sounds],
+                    env={"PATH": str(tools)}, capture_output=True, text=True)
+                self.assertEqual(proc.returncode, expected_rc, proc.stderr)
+                if expected_rc:
+                    self.assertIn("'sox' was not found", proc.stderr)
+                    self.assertIn("Debian package sox", proc.stderr)
+                else:
+                    self.assertEqual((proc.stdout, proc.stderr), ("", ""))
 
 
 if __name__ == "__main__":
