@@ -11,7 +11,7 @@ PACKAGES := build-essential cmake pkg-config python3 \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev \
             fonts-liberation2 librsvg2-bin imagemagick sox \
-            xvfb xdotool x11-utils imagemagick
+            xvfb xdotool x11-utils
 
 .PHONY: deps build run test test-sanitize zuridev bench clean
 
