@@ -99,7 +99,7 @@ class Application {
   std::uint64_t revision() const { return revision_; }
   void touch() { ++revision_; }
 
-  // The controls of a window whose timers the clock fires.
+  // Schedules a Timer control on the clock, or takes it off with an interval of 0.
   void startTimer(Control& timer, int intervalMs);
 
  private:
