@@ -19,11 +19,11 @@ FontCache::~FontCache() {
   if (TTF_WasInit()) TTF_Quit();
 }
 
-TTF_Font* FontCache::font(const FontSpec& spec) {
-  const auto key = std::make_pair(pixelSize(spec.size), spec.bold);
+TTF_Font* FontCache::font(const FontSpec& style) {
+  const auto key = std::make_pair(pixelSize(style.size), style.bold);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  const std::string& file = spec.bold ? boldFile_ : regularFile_;
+  const std::string& file = style.bold ? boldFile_ : regularFile_;
   TTF_Font* font = TTF_OpenFont(file.c_str(), key.first);
   if (!font && !warned_) {
     std::cerr << "warning: cannot open the font " << file << ": " << TTF_GetError() << "; texts will not be drawn\n";
@@ -33,19 +33,19 @@ TTF_Font* FontCache::font(const FontSpec& spec) {
   return font;
 }
 
-int FontCache::width(std::string_view utf8, const FontSpec& spec) {
-  TTF_Font* f = font(spec);
+int FontCache::width(std::string_view utf8, const FontSpec& style) {
+  TTF_Font* f = font(style);
   int w = 0, h = 0;
   if (!f || TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0) {
     // Without a font the layout still needs a width: an average letter's.
-    return static_cast<int>(utf8Characters(utf8).size()) * pixelSize(spec.size) / 2;
+    return static_cast<int>(utf8Characters(utf8).size()) * pixelSize(style.size) / 2;
   }
   return w;
 }
 
-int FontCache::lineHeight(const FontSpec& spec) {
-  TTF_Font* f = font(spec);
-  return f ? TTF_FontHeight(f) : pixelSize(spec.size) + 2;
+int FontCache::lineHeight(const FontSpec& style) {
+  TTF_Font* f = font(style);
+  return f ? TTF_FontHeight(f) : pixelSize(style.size) + 2;
 }
 
 }  // namespace runtime::sdl

@@ -23,7 +23,7 @@ class FontCache final : public TextMetrics {
   FontCache& operator=(const FontCache&) = delete;
 
   // Null when the font file cannot be opened; that is reported once and text is not drawn.
-  TTF_Font* font(const FontSpec& spec);
+  TTF_Font* font(const FontSpec& style);
 
   int width(std::string_view utf8, const FontSpec& font) override;
   int lineHeight(const FontSpec& font) override;
