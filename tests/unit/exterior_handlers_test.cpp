@@ -7,24 +7,12 @@
 #include "game/areas/hospital_front.h"
 #include "game/areas/reception.h"
 #include "game_fixture.h"
-#include "runtime_fixture.h"
 
 namespace {
 
-struct Exterior : ::testing::Test {
-  void SetUp() override { t.app.show(window); }
-
-  runtime::Control& c(const char* name) { return window.control(name); }
+struct Exterior : orvo_test::GameWindowFixture {
   void drop(const char* target, runtime::Control& item) { c(target).onDragDrop(item, 0, 0); }
-  std::string narration() { return c("text").caption(); }
 
-  runtime::WindowDescription description = orvo_test::gameWindowDescription();
-  orvo_test::TestApp t;
-  game::GameState state;
-  runtime::Window& window = t.app.addWindow(description);
-  game::GameWindow frame{t.app, window, state};
-  game::Inventory inventory{window, state, frame};
-  game::Endings endings{t.app, window, frame};
   game::Stage stage{t.app, window, state, frame, inventory, endings};
   game::HospitalFront front{stage};
   game::Reception reception{stage};

@@ -6,9 +6,8 @@
 #include "game/core/dialogue_panel.h"
 #include "game/core/endings.h"
 #include "game/core/inventory.h"
-#include "runtime/verbs.h"
 #include "game_fixture.h"
-#include "runtime_fixture.h"
+#include "runtime/verbs.h"
 
 namespace {
 
@@ -16,21 +15,8 @@ using orvo_test::click;
 using orvo_test::Rec;
 using runtime::Kind;
 
-struct GameFixture : ::testing::Test {
-  void SetUp() override { t.app.show(window); }
-
-  runtime::Control& c(const char* name) { return window.control(name); }
-  std::string narration() { return c("text").caption(); }
+struct GameFixture : orvo_test::GameWindowFixture {
   std::string slots() { return *state.field("inventorySlots"); }
-  std::vector<std::string> cues() { return t.app.takeCueLog(); }
-
-  runtime::WindowDescription description = orvo_test::gameWindowDescription();
-  orvo_test::TestApp t;
-  game::GameState state;
-  runtime::Window& window = t.app.addWindow(description);
-  game::GameWindow frame{t.app, window, state};
-  game::Inventory inventory{window, state, frame};
-  game::Endings endings{t.app, window, frame};
 };
 
 using InventoryTest = GameFixture;
