@@ -13,7 +13,7 @@ PACKAGES := build-essential cmake pkg-config python3 \
             fonts-liberation2 librsvg2-bin imagemagick sox \
             xvfb xdotool x11-utils
 
-.PHONY: deps build run test test-sanitize zuridev bench clean
+.PHONY: deps build run test test-sanitize zuridev bench contact clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -45,6 +45,10 @@ test-sanitize:
 
 bench: build
 	tools/bench/run-benchmarks.sh $(BUILD)
+
+# Every scene with its hotspots outlined and labelled, to check a drawing against them.
+contact: build
+	python3 tools/assets/contact_sheet.py --screens screens --assets $(BUILD)/assets --out $(BUILD)/contact
 
 clean:
 	rm -rf build build-sanitize
