@@ -1,13 +1,18 @@
 // orvo3: the intro, then the night in the hospital.
+#include <iostream>
 #include <memory>
 
 #include "game/orvo3.h"
 #include "runtime/sdl/run_program.h"
+#include "screens/program_data.h"
 
 int main() {
+  // Every description and picture is checked before any window opens.
+  auto data = screens::loadProgramData(game::kWindowFolders, std::cerr);
+  if (!data) return 1;
   return runtime::sdl::runProgram(
-      "orvo3", game::kTitle, game::kDescriptionFiles,
-      [](runtime::Application& app, const std::vector<runtime::WindowDescription>& descriptions) {
-        return std::make_unique<game::Orvo3>(app, descriptions);
-      });
+      {"orvo3", game::kTitle, data->assetDir, std::move(data->windows),
+       [](runtime::Application& app, const std::vector<runtime::WindowDescription>& windows) {
+         return std::make_unique<game::Orvo3>(app, windows);
+       }});
 }

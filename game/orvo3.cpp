@@ -22,9 +22,7 @@ Orvo3::Orvo3(runtime::Application& app, const std::vector<runtime::WindowDescrip
       inventory_(gameForm_, state_, gameWindow_),
       endings_(app, gameForm_, gameWindow_),
       stage_{app, gameForm_, state_, gameWindow_, inventory_, endings_},
-      hospitalFront_(stage_),
-      reception_(stage_),
-      ambulances_(stage_),
+      areas_(stage_),
       intro_(app, introForm_, gameForm_, state_) {}
 
 void Orvo3::start() { app_.show(introForm_); }

@@ -4,9 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/areas/ambulances.h"
-#include "game/areas/hospital_front.h"
-#include "game/areas/reception.h"
+#include "game/areas/areas.h"
 #include "game/core/endings.h"
 #include "game/core/game_state.h"
 #include "game/core/game_window.h"
@@ -18,8 +16,8 @@
 
 namespace game {
 
-// The descriptions the game is built from, in the folder beside the program.
-inline const std::vector<std::string> kDescriptionFiles = {"screens/intro.toml", "screens/hra.toml"};
+// Its windows' descriptions, in the data folder beside the program.
+inline const std::vector<std::string> kWindowFolders = {"screens/intro", "screens/hra"};
 inline constexpr const char* kTitle = "ORVO3";
 
 class Orvo3 final : public runtime::Program {
@@ -37,9 +35,7 @@ class Orvo3 final : public runtime::Program {
   Inventory inventory_;
   Endings endings_;
   Stage stage_;
-  HospitalFront hospitalFront_;
-  Reception reception_;
-  Ambulances ambulances_;
+  Areas areas_;
   intro::IntroWindow intro_;
 };
 

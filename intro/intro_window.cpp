@@ -1,5 +1,6 @@
 #include "intro/intro_window.h"
 
+#include "runtime/binding.h"
 #include "runtime/verbs.h"
 
 namespace intro {
@@ -39,20 +40,21 @@ IntroWindow::IntroWindow(runtime::Application& app, runtime::Window& form, runti
       preskoc_(form.control("přeskoč")),
       konec_(form.control("Konec")) {
   form_.onLoad = [this] { load(); };
-  text1_.onClick = [this] { titleStep(); };
-  uvod_.onClick = [this] { titleStep(); };
-  intro01_.onClick = [this] { intro01Click(); };
-  intro03_.onClick = [this] { intro03Click(); };
-  label3_.onClick = [this] { label3Click(); };
-  intro04_.onClick = [this] { intro04Click(); };
-  intro05_.onClick = [this] { finishStep(); };
-  label5_.onClick = [this] { finishStep(); };
-  secreto_.onClick = [this] { secretoClick(); };
-  preskoc_.onClick = [this] { skipStep(); };
-  konec_.onClick = [this] { konecClick(); };
+  runtime::Handlers on(form, this);
+  on.click(text1_, &IntroWindow::titleStep);
+  on.click(uvod_, &IntroWindow::titleStep);
+  on.click(intro01_, &IntroWindow::intro01Click);
+  on.click(intro03_, &IntroWindow::intro03Click);
+  on.click(label3_, &IntroWindow::label3Click);
+  on.click(intro04_, &IntroWindow::intro04Click);
+  on.click(intro05_, &IntroWindow::finishStep);
+  on.click(label5_, &IntroWindow::finishStep);
+  on.click(secreto_, &IntroWindow::secretoClick);
+  on.click(preskoc_, &IntroWindow::skipStep);
+  on.click(konec_, &IntroWindow::konecClick);
 }
 
-void IntroWindow::load() { state_.secretMode = 0; }
+void IntroWindow::load() { state_.secretMode = game::secret::kNormal; }
 
 // Each test reads the caption afresh and the order is bottom stage first, so that one click
 // advances exactly one stage: presenter, teaser, title with its melody, the first picture.
@@ -92,7 +94,7 @@ void IntroWindow::finishStep() {
   app_.show(gameWindow_);
 }
 
-void IntroWindow::secretoClick() { state_.secretMode = 1; }
+void IntroWindow::secretoClick() { state_.secretMode = game::secret::kSpotFound; }
 
 // No warning, and the secret mode keeps whatever value it has.
 void IntroWindow::skipStep() {

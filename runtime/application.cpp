@@ -25,7 +25,7 @@ Window* Application::window(std::string_view name) const {
 void Application::show(Window& window) {
   if (!window.loaded_) {
     window.loaded_ = true;
-    if (window.onLoad) window.onLoad();
+    raiseLoad(window);
   }
   window.visible_ = true;
   std::erase(shown_, &window);
@@ -86,7 +86,7 @@ void Application::startTimer(Control& timer, int intervalMs) {
 
 void Application::fireTimer(Control& timer) {
   if (ended_) return;
-  if (timer.onTimer) timer.onTimer();
+  raiseTimer(timer);
 }
 
 void Application::advanceClock(std::int64_t untilMicros, bool coalesce) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ class Application {
   ~Application();
 
   void setDriver(Driver& driver) { driver_ = &driver; }
+  // Writes one line per event raised ("Click výtahsklep", "DragDrop vrátnicebaba <- skalpel"),
+  // which is the first thing anyone wants when a scene with thirty hotspots misbehaves.
+  void setTrace(std::ostream* out) { trace_ = out; }
   TextMetrics& metrics() { return metrics_; }
   const std::string& title() const { return title_; }
 
@@ -104,6 +108,14 @@ class Application {
 
  private:
   void fireTimer(Control& timer);
+  // Every event reaches the logic through these, so that the trace sees them all.
+  void raiseLoad(Window& window);
+  void raiseClick(Control& control);
+  void raiseWindowClick(Window& window);
+  void raiseMouseMove(Control& control, const MouseArgs& at);
+  void raiseDragDrop(Control& target, Control& source, const MouseArgs& at);
+  void raiseTimer(Control& timer);
+  void traceLine(const char* event, const std::string& what, bool handled);
   bool tooltipPending() const;
   void hover(Control* control, int px, int py);
 
@@ -111,6 +123,7 @@ class Application {
   TextMetrics& metrics_;
   SoundOutput& sound_;
   Driver* driver_ = nullptr;
+  std::ostream* trace_ = nullptr;
 
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<Window*> shown_;

@@ -20,8 +20,11 @@ Control* Application::controlAt(const Window& window, int px, int py) const {
   return window.hitTest(static_cast<float>(px * kTwipsPerPixel), static_cast<float>(py * kTwipsPerPixel));
 }
 
+// A control without a window of its own (an Image or a Label) that keeps the default pointer
+// shows its container's, so a spot hidden on a screen gives no sign of itself.
 Cursor Application::cursorAt(const Window& window, int px, int py) const {
   const Control* c = controlAt(window, px, py);
+  while (c && c->record().cursor == Cursor::Arrow && !c->hasOwnWindow()) c = c->parent();
   return c ? c->record().cursor : Cursor::Arrow;
 }
 
@@ -64,7 +67,7 @@ void Application::pointerMove(Window& window, int px, int py) {
   hover(hit, px, py);
   // The control that took the press keeps the pointer until the release.
   Control* receiver = (buttonDown_ && pressedWindow_ == &window) ? pressed_ : hit;
-  if (receiver && receiver->onMouseMove) receiver->onMouseMove(argsFor(*receiver, px, py, buttonDown_));
+  if (receiver) raiseMouseMove(*receiver, argsFor(*receiver, px, py, buttonDown_));
 }
 
 void Application::pointerDown(Window& window, int px, int py) {
@@ -99,17 +102,14 @@ void Application::pointerUp(Window& window, int px, int py) {
     Control* source = drag_->source;
     drag_.reset();
     Control* target = controlAt(window, px, py);
-    if (target && target->onDragDrop) {
-      const MouseArgs at = argsFor(*target, px, py, false);
-      target->onDragDrop(*source, at.x, at.y);
-    }
+    if (target) raiseDragDrop(*target, *source, argsFor(*target, px, py, false));
     return;
   }
   if (pressedWindow != &window || controlAt(window, px, py) != pressed) return;
   if (pressed) {
-    if (pressed->onClick) pressed->onClick();
-  } else if (window.onClick) {
-    window.onClick();
+    raiseClick(*pressed);
+  } else {
+    raiseWindowClick(window);
   }
 }
 

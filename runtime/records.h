@@ -47,7 +47,14 @@ struct PictureRef {
   int height = 0;
 };
 
+// Where a record was written, so that a problem found after loading can still name its line.
+struct Origin {
+  std::string file;
+  int line = 0;
+};
+
 struct ControlRecord {
+  Origin origin;
   Kind kind = Kind::Image;
   std::string name;
   std::optional<int> index;  // member number within a control array
@@ -82,9 +89,11 @@ struct WindowRecord {
 };
 
 struct WindowDescription {
-  std::string file;  // where it was read from, for messages
+  std::string file;  // where it was read from, for messages: a file or a window's folder
   WindowRecord window;
-  std::vector<ControlRecord> controls;  // record order: earlier lies above later
+  // Record order: earlier lies above later. Each top-level record is followed by the records
+  // it contains.
+  std::vector<ControlRecord> controls;
 };
 
 }  // namespace runtime

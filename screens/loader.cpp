@@ -2,11 +2,13 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
 #include <regex>
 #include <set>
+#include <string_view>
 
 #include "screens/image_header.h"
 
@@ -29,6 +31,7 @@ const std::set<std::string, std::less<>> kControlFields = {
 
 const std::set<std::string, std::less<>> kWindowFields = {
     "name", "caption", "border", "min_max_buttons", "show_in_taskbar", "start", "client", "back", "icon", "font",
+    "stacking",
 };
 
 // The only face the descriptions store; the runtime maps it to a free font.
@@ -43,6 +46,7 @@ class Reader {
   Reader(std::string file, std::string assetDir, std::vector<Problem>& problems)
       : file_(std::move(file)), assetDir_(std::move(assetDir)), problems_(problems) {}
 
+  const std::string& file() const { return file_; }
   void problem(const toml::node& at, std::string message) { problems_.push_back({file_, lineOf(at), std::move(message)}); }
 
   void checkKeys(const toml::table& table, const std::set<std::string, std::less<>>& known, const char* what) {
@@ -203,8 +207,41 @@ void readWindow(Reader& r, const toml::table& t, runtime::WindowRecord& w) {
   w.icon = r.picture(t, "icon");
 }
 
+// The top-level records, topmost first, as the window's record lists them.
+struct Stacking {
+  std::vector<std::string> names;
+  int line = 0;
+};
+
+std::optional<Stacking> readStacking(Reader& r, const toml::table& window) {
+  const toml::node* n = window.get("stacking");
+  if (!n) {
+    r.problem(window, "the window has no 'stacking' list of its top-level records");
+    return std::nullopt;
+  }
+  Stacking stacking{{}, lineOf(*n)};
+  const toml::array* names = n->as_array();
+  if (!names) {
+    r.problem(*n, "'stacking' must be a list of names");
+    return std::nullopt;
+  }
+  for (const toml::node& item : *names) {
+    auto name = item.value<std::string>();
+    if (!name) {
+      r.problem(item, "'stacking' must be a list of names");
+      return std::nullopt;
+    }
+    if (std::find(stacking.names.begin(), stacking.names.end(), *name) != stacking.names.end()) {
+      r.problem(item, "'" + *name + "' stands twice in 'stacking'");
+    }
+    stacking.names.push_back(*name);
+  }
+  return stacking;
+}
+
 ControlRecord readControl(Reader& r, const toml::table& t) {
   ControlRecord c;
+  c.origin = {r.file(), lineOf(t)};
   r.checkKeys(t, kControlFields, "control");
   if (auto kind = r.string(t, "kind")) {
     auto it = kKinds.find(*kind);
@@ -215,9 +252,11 @@ ControlRecord readControl(Reader& r, const toml::table& t) {
   }
   if (auto name = r.string(t, "name")) c.name = *name;
   else r.problem(t, "the control has no 'name'");
+  if (t.get("name") && c.name.empty()) r.problem(*t.get("name"), "'name' must not be empty");
   c.index = r.integer(t, "index");
   if (auto parent = r.string(t, "parent")) c.parent = *parent;
   else r.problem(t, "the control has no 'parent'");
+  if (t.get("parent") && c.parent.empty()) r.problem(*t.get("parent"), "'parent' must not be empty");
   if (auto rect = r.integers(t, "rect", 4)) {
     c.left = (*rect)[0], c.top = (*rect)[1], c.width = (*rect)[2], c.height = (*rect)[3];
   }
@@ -248,84 +287,198 @@ ControlRecord readControl(Reader& r, const toml::table& t) {
   return c;
 }
 
-// Names, parents and arrays across the whole window.
-void checkTree(Reader& r, const toml::array& controls, const runtime::WindowDescription& d) {
-  std::map<std::string, Kind, std::less<>> declared;  // name -> kind, for parents
-  std::set<std::pair<std::string, int>> members;
-  for (std::size_t i = 0; i < d.controls.size(); ++i) {
-    const ControlRecord& c = d.controls[i];
-    const toml::node& at = *controls.get(i);
-    if (c.name.empty()) continue;
-    const auto key = std::make_pair(c.name, c.index.value_or(-1));
-    const auto known = declared.find(c.name);
-    const bool duplicate = members.contains(key) || (known != declared.end() && !c.index) ||
-                           (c.index && members.contains({c.name, -1}));
-    if (duplicate || c.name == d.window.name) r.problem(at, "duplicate name '" + c.name + "'");
-    members.insert(key);
-    if (!c.parent.empty() && c.parent != d.window.name) {
-      auto parent = declared.find(c.parent);
-      if (parent == declared.end()) {
-        r.problem(at, "unknown parent '" + c.parent + "' (a parent must be the window or a PictureBox above)");
+std::optional<toml::table> parse(const std::string& path, std::vector<Problem>& problems) {
+  try {
+    return toml::parse_file(path);
+  } catch (const toml::parse_error& e) {
+    problems.push_back({path, static_cast<int>(e.source().begin.line), std::string(e.description())});
+    return std::nullopt;
+  }
+}
+
+// The control records of one file, with the parents checked: a parent is the window or a
+// PictureBox written above in the same file, so that each subtree stays in one place.
+void readControls(Reader& r, const toml::table& root, const std::string& windowName,
+                  std::vector<ControlRecord>& out) {
+  const toml::node* list = root.get("control");
+  if (!list) return;
+  const toml::array* controls = list->as_array();
+  if (!controls) {
+    r.problem(*list, "controls must be [[control]] tables");
+    return;
+  }
+  std::map<std::string, Kind, std::less<>> above;
+  for (const toml::node& node : *controls) {
+    const toml::table* t = node.as_table();
+    if (!t) {
+      r.problem(node, "a control must be a [[control]] table");
+      continue;
+    }
+    ControlRecord c = readControl(r, *t);
+    if (!c.parent.empty() && c.parent != windowName) {
+      auto parent = above.find(c.parent);
+      if (parent == above.end()) {
+        r.problem(*t, "unknown parent '" + c.parent + "' (a parent must be the window or a PictureBox above it in " +
+                          "the same file)");
       } else if (parent->second != Kind::PictureBox) {
-        r.problem(at, "parent '" + c.parent + "' is not a PictureBox");
+        r.problem(*t, "parent '" + c.parent + "' is not a PictureBox");
       }
     }
-    declared.emplace(c.name, c.kind);
+    if (!c.name.empty()) above.emplace(c.name, c.kind);
+    out.push_back(std::move(c));
   }
+}
+
+std::string where(const runtime::Origin& origin) { return origin.file + ":" + std::to_string(origin.line); }
+
+// Names are unique across the window, except the members of one control array, whose
+// indexes are unique among themselves.
+void checkNames(const std::vector<ControlRecord>& records, const std::string& windowName,
+                std::vector<Problem>& problems) {
+  std::map<std::string, const ControlRecord*, std::less<>> first;
+  std::set<std::pair<std::string, int>> members;
+  for (const ControlRecord& c : records) {
+    if (c.name.empty()) continue;
+    const auto key = std::make_pair(c.name, c.index.value_or(-1));
+    const auto known = first.find(c.name);
+    const bool duplicate = members.contains(key) || (known != first.end() && !c.index) ||
+                           (c.index && members.contains({c.name, -1}));
+    if (c.name == windowName) {
+      problems.push_back({c.origin.file, c.origin.line, "duplicate name '" + c.name + "': it is the window's name"});
+    } else if (duplicate) {
+      problems.push_back({c.origin.file, c.origin.line,
+                          "duplicate name '" + c.name + "' (first defined at " + where(known->second->origin) + ")"});
+    }
+    members.insert(key);
+    first.emplace(c.name, &c);
+  }
+}
+
+std::string keyOf(const ControlRecord& c) { return c.index ? c.name + "(" + std::to_string(*c.index) + ")" : c.name; }
+
+// Orders the records by the stacking list: each top-level record with everything it
+// contains, in the order of its file. A list entry names a record, one member of a control
+// array ("Label2(3)"), or a whole array, whose members then keep their file order.
+std::vector<ControlRecord> stack(std::vector<ControlRecord> records, const Stacking& stacking,
+                                 const std::string& windowName, const std::string& windowFile,
+                                 std::vector<Problem>& problems) {
+  const auto listed = [&](const std::string& entry) {
+    return std::find(stacking.names.begin(), stacking.names.end(), entry) != stacking.names.end();
+  };
+  std::map<std::string, std::string, std::less<>> topOf;  // a record's name -> its top-level key
+  std::map<std::string, std::vector<ControlRecord>, std::less<>> subtrees;
+  std::vector<std::pair<std::string, std::string>> tops;  // (key, name), in file order
+  for (ControlRecord& c : records) {
+    std::string top = keyOf(c);
+    if (c.parent != windowName) {
+      auto it = topOf.find(c.parent);
+      if (it == topOf.end()) continue;  // its parent was already reported
+      top = it->second;
+    } else {
+      if (!c.name.empty() && !listed(top) && !(c.index && listed(c.name))) {
+        problems.push_back({c.origin.file, c.origin.line,
+                            "top-level record '" + top + "' is missing from the window's 'stacking' list"});
+      }
+      tops.emplace_back(top, c.name);
+    }
+    topOf.emplace(c.name, top);
+    subtrees[top].push_back(std::move(c));
+  }
+  std::vector<ControlRecord> out;
+  const auto take = [&](const std::string& key) {
+    for (ControlRecord& c : subtrees[key]) out.push_back(std::move(c));
+    subtrees[key].clear();
+  };
+  for (const std::string& entry : stacking.names) {
+    bool found = false;
+    for (const auto& [key, name] : tops) {
+      if (key == entry || (name == entry && key != name)) {
+        take(key);
+        found = true;
+      }
+    }
+    if (!found) {
+      problems.push_back(
+          {windowFile, stacking.line, "'" + entry + "' in 'stacking' is not a top-level record of the window"});
+    }
+  }
+  return out;
+}
+
+// The files of a window's folder: the window's own first, then the rest by name.
+std::vector<std::string> filesOf(const std::string& folder) {
+  std::vector<std::string> rest;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() == ".toml" && name != kWindowFile) rest.push_back(entry.path().string());
+  }
+  std::sort(rest.begin(), rest.end());
+  rest.insert(rest.begin(), folder + "/" + kWindowFile);
+  return rest;
 }
 
 }  // namespace
 
 std::string Problem::text() const { return file + ":" + std::to_string(line) + ": " + message; }
 
-Loaded loadDescription(const std::string& path, const std::string& assetDir) {
+Loaded loadWindow(const std::string& folder, const std::string& assetDir) {
   Loaded out;
-  out.description.file = path;
-  Reader r(path, assetDir, out.problems);
-  toml::table root;
-  try {
-    root = toml::parse_file(path);
-  } catch (const toml::parse_error& e) {
-    out.problems.push_back({path, static_cast<int>(e.source().begin.line), std::string(e.description())});
+  out.description.file = folder;
+  const std::vector<std::string> files = filesOf(folder);
+  const std::string& windowFile = files.front();
+  if (!std::filesystem::is_regular_file(windowFile)) {
+    out.problems.push_back({windowFile, 1, "there is no such file: every window's folder has one"});
     return out;
   }
-  r.checkKeys(root, {"window", "control"}, "top-level");
-  if (const toml::table* window = root["window"].as_table()) {
-    readWindow(r, *window, out.description.window);
-  } else {
-    out.problems.push_back({path, 1, "there is no [window] record"});
-  }
-  if (const toml::array* controls = root["control"].as_array()) {
-    for (const toml::node& node : *controls) {
-      if (const toml::table* t = node.as_table()) out.description.controls.push_back(readControl(r, *t));
-      else r.problem(node, "a control must be a [[control]] table");
+
+  std::optional<Stacking> stacking;
+  std::vector<ControlRecord> records;
+  for (const std::string& path : files) {
+    const bool isWindowFile = &path == &windowFile;
+    std::optional<toml::table> root = parse(path, out.problems);
+    if (!root) continue;
+    Reader r(path, assetDir, out.problems);
+    r.checkKeys(*root, isWindowFile ? std::set<std::string, std::less<>>{"window", "control"}
+                                    : std::set<std::string, std::less<>>{"control"},
+                "top-level");
+    if (isWindowFile) {
+      if (const toml::table* window = root->get_as<toml::table>("window")) {
+        readWindow(r, *window, out.description.window);
+        stacking = readStacking(r, *window);
+      } else {
+        r.problem(*root, "there is no [window] record");
+      }
     }
-    if (controls->size() == out.description.controls.size()) checkTree(r, *controls, out.description);
+    readControls(r, *root, out.description.window.name, records);
+  }
+  checkNames(records, out.description.window.name, out.problems);
+  if (stacking) {
+    out.description.controls =
+        stack(std::move(records), *stacking, out.description.window.name, windowFile, out.problems);
   }
   return out;
 }
 
-std::optional<std::vector<runtime::WindowDescription>> loadDescriptions(const std::vector<std::string>& paths,
-                                                                        const std::string& assetDir,
-                                                                        std::ostream& errors) {
+void report(const std::vector<Problem>& problems, std::ostream& errors) {
+  errors << "The screen descriptions have " << problems.size() << (problems.size() == 1 ? " problem" : " problems")
+         << ":\n";
+  for (const Problem& p : problems) errors << "  " << p.text() << "\n";
+}
+
+std::optional<std::vector<runtime::WindowDescription>> loadWindows(const std::vector<std::string>& folders,
+                                                                   const std::string& assetDir,
+                                                                   std::ostream& errors) {
   std::vector<runtime::WindowDescription> descriptions;
   std::vector<Problem> problems;
-  for (const std::string& path : paths) {
-    Loaded loaded = loadDescription(path, assetDir);
+  for (const std::string& folder : folders) {
+    Loaded loaded = loadWindow(folder, assetDir);
     problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
     descriptions.push_back(std::move(loaded.description));
   }
   if (problems.empty()) return descriptions;
-  errors << "The screen descriptions have " << problems.size() << (problems.size() == 1 ? " problem" : " problems")
-         << ":\n";
-  for (const Problem& p : problems) errors << "  " << p.text() << "\n";
+  report(problems, errors);
   return std::nullopt;
-}
-
-std::string dataDirectory() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
 }
 
 }  // namespace screens

@@ -1,5 +1,7 @@
-// Reads the screen descriptions: one TOML file per window, holding the window record and
-// its control records in record order. Every problem is reported with its file and line.
+// Reads the screen descriptions: one folder per window. `window.toml` holds the window record
+// and its stacking (the top-level records, topmost first); every other `*.toml` beside it
+// holds the control records of one part of the window. Every problem is reported with its
+// file and line.
 #pragma once
 
 #include <iosfwd>
@@ -23,16 +25,21 @@ struct Loaded {
   std::vector<Problem> problems;
 };
 
-// Reads one description and checks it, its pictures included (against assetDir).
-Loaded loadDescription(const std::string& path, const std::string& assetDir);
+// The file of a window's folder that holds its window record.
+inline constexpr const char* kWindowFile = "window.toml";
 
-// Reads every description of a program. With any problem in any of them, writes the complete
-// list to `errors` and returns nothing.
-std::optional<std::vector<runtime::WindowDescription>> loadDescriptions(const std::vector<std::string>& paths,
-                                                                        const std::string& assetDir,
-                                                                        std::ostream& errors);
+// Reads one window's folder and checks it, its pictures included (against assetDir). The
+// controls come out flat: each top-level record's subtree in stacking order, each subtree in
+// the order of its file.
+Loaded loadWindow(const std::string& folder, const std::string& assetDir);
 
-// Where the programs find their descriptions and assets: beside the executable.
-std::string dataDirectory();
+// Reads every window of a program. With any problem in any of them, writes the complete list
+// to `errors` and returns nothing.
+std::optional<std::vector<runtime::WindowDescription>> loadWindows(const std::vector<std::string>& folders,
+                                                                   const std::string& assetDir,
+                                                                   std::ostream& errors);
+
+// Writes a list of problems as the programs print it.
+void report(const std::vector<Problem>& problems, std::ostream& errors);
 
 }  // namespace screens

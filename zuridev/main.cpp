@@ -1,13 +1,17 @@
 // zuridev: the timeline of the series.
+#include <iostream>
 #include <memory>
 
 #include "runtime/sdl/run_program.h"
+#include "screens/program_data.h"
 #include "zuridev/timeline.h"
 
 int main() {
+  auto data = screens::loadProgramData(zuridev::kWindowFolders, std::cerr);
+  if (!data) return 1;
   return runtime::sdl::runProgram(
-      "zuridev", zuridev::kTitle, zuridev::kDescriptionFiles,
-      [](runtime::Application& app, const std::vector<runtime::WindowDescription>& descriptions) {
-        return std::make_unique<zuridev::Timeline>(app, descriptions);
-      });
+      {"zuridev", zuridev::kTitle, data->assetDir, std::move(data->windows),
+       [](runtime::Application& app, const std::vector<runtime::WindowDescription>& windows) {
+         return std::make_unique<zuridev::Timeline>(app, windows);
+       }});
 }

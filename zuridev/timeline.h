@@ -10,7 +10,8 @@
 
 namespace zuridev {
 
-inline const std::vector<std::string> kDescriptionFiles = {"screens/zuridev.toml"};
+// Its window's description, in the data folder beside the program.
+inline const std::vector<std::string> kWindowFolders = {"screens/zuridev"};
 inline constexpr const char* kTitle = "zuridev";
 
 class Timeline final : public runtime::Program {

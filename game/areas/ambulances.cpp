@@ -13,9 +13,10 @@ constexpr const char* kDoctorKilled = "Zaříznul si ho jako svini... nikdo ti n
 
 Ambulances::Ambulances(const Stage& stage)
     : s_(stage),
-      sanita_(stage.control("sanita")),
-      sanita2_(stage.control("sanita2")),
+      sanita_(stage.scene("sanita")),
+      sanita2_(stage.scene("sanita2")),
       nemocnice2_(stage.control("nemocnice2")),
+      sanitaskalpel_(stage.control("sanitaskalpel")),
       chatdoktor_(stage.control("chatdoktor")),
       sanitadoktortext1_(stage.control("sanitadoktortext1")),
       sanitadoktortext2_(stage.control("sanitadoktortext2")),
@@ -24,26 +25,25 @@ Ambulances::Ambulances(const Stage& stage)
       sanita2odejit_(stage.control("sanita2odejít")),
       sanita2mrtvejdoktor_(stage.control("sanita2mrtvejdoktor")),
       panel_(chatdoktor_, sanitadoktortext1_, sanitadoktortext2_, sanitadoktortext3_) {
-  s_.frame.followsBarRule(sanita_);
-  s_.frame.followsBarRule(sanita2_);
-  s_.control("sanitaskalpel").onClick = [this] { sanitaskalpelClick(); };
-  runtime::Control& sanitaplyn = s_.control("sanitaplyn");
-  sanitaplyn.onClick = [this] { sanitaplynClick(); };
-  sanitaplyn.onDragDrop = [this](runtime::Control& item, float, float) { sanitaplynDragDrop(item); };
-  s_.control("sanitaodejít").onClick = [this] { sanitaodejitClick(); };
-  sanita2doktor_.onClick = [this] { sanita2doktorClick(); };
-  sanita2doktor_.onDragDrop = [this](runtime::Control& item, float, float) { sanita2doktorDragDrop(item); };
-  sanita2odejit_.onClick = [this] { sanita2odejitClick(); };
-  sanitadoktortext1_.onClick = [this] { sanitadoktortext1Click(); };
-  sanitadoktortext2_.onClick = [this] { sanitadoktortext2Click(); };
-  sanitadoktortext3_.onClick = [this] { sanitadoktortext3Click(); };
-  s_.control("sanita2prohledatdoktora").onClick = [this] { sanita2prohledatdoktoraClick(); };
+  runtime::Handlers on(s_.window, this);
+  on.click(sanitaskalpel_, &Ambulances::sanitaskalpelClick);
+  on.click("sanitaplyn", &Ambulances::sanitaplynClick);
+  on.drop("sanitaplyn", &Ambulances::sanitaplynDragDrop);
+  on.click("sanitaodejít", &Ambulances::sanitaodejitClick);
+  on.click(sanita2doktor_, &Ambulances::sanita2doktorClick);
+  on.drop(sanita2doktor_, &Ambulances::sanita2doktorDragDrop);
+  on.click(sanita2odejit_, &Ambulances::sanita2odejitClick);
+  on.click(sanitadoktortext1_, &Ambulances::sanitadoktortext1Click);
+  on.click(sanitadoktortext2_, &Ambulances::sanitadoktortext2Click);
+  on.click(sanitadoktortext3_, &Ambulances::sanitadoktortext3Click);
+  on.click("sanita2prohledatdoktora", &Ambulances::sanita2prohledatdoktoraClick);
 }
 
 // The scalpel takes its slot here; no take routine serves it. Hiding it makes this once only.
 void Ambulances::sanitaskalpelClick() {
   s_.inventory.takeSlot();
-  s_.inventory.zobraz();
+  s_.inventory.place(Place::zobraz);
+  hide(sanitaskalpel_);
 }
 
 void Ambulances::sanitaplynClick() {
@@ -64,7 +64,7 @@ void Ambulances::sanitaplynDragDrop(const runtime::Control& item) {
   if (&item == &inv.francouzak && state.gasOpened == 0) state.gasOpened = 1;
   if (&item == &inv.hadr && state.gasOpened == 0) s_.narrate("Plyn není puštěnej...takhle je to k ničemu...");
   if (&item == &inv.hadr && state.gasOpened == 1) s_.narrate("Nastříkal jsi na hadr omamný plyn!");
-  if (&item == &inv.hadr && state.gasOpened == 1) state.ragState = 2;
+  if (&item == &inv.hadr && state.gasOpened == 1) state.ragState = rag::kSoaked;
   if (&item == &inv.hadr && state.gasOpened == 1) inv.hadr.setToolTipText("omamný hadroň");
 }
 
@@ -85,7 +85,7 @@ void Ambulances::sanitaodejitClick() {
 // The killing answer is offered only while the player holds the unwashed scalpel, and once
 // offered it stays.
 void Ambulances::sanita2doktorClick() {
-  if (s_.state.scalpelState == 1) show(sanitadoktortext3_);
+  if (s_.state.scalpelState == scalpel::kTaken) show(sanitadoktortext3_);
   show(chatdoktor_);
   disable(sanita2doktor_);
   disable(sanita2odejit_);
@@ -105,7 +105,7 @@ void Ambulances::sanita2doktorDragDrop(const runtime::Control& item) {
 void Ambulances::sanita2odejitClick() {
   if (s_.state.ambulanceDoctorDealt == 0) {
     show(chatdoktor_);
-    if (s_.state.scalpelState == 1) show(sanitadoktortext3_);
+    if (s_.state.scalpelState == scalpel::kTaken) show(sanitadoktortext3_);
     s_.narrate("Doktor tě oslovil");
     disable(sanita2doktor_);
     disable(sanita2odejit_);
@@ -147,10 +147,10 @@ void Ambulances::sanitadoktortext3Click() {
 
 // The "nothing left" test comes first, so one search never says both.
 void Ambulances::sanita2prohledatdoktoraClick() {
-  if (s_.state.coatState == 1) s_.narrate("Ten debílek už u sebe nic nemá... wo fšechno si ho wobral... ");
-  if (s_.state.coatState == 0) {
+  if (s_.state.coatState == coat::kCarried) s_.narrate("Ten debílek už u sebe nic nemá... wo fšechno si ho wobral... ");
+  if (s_.state.coatState == coat::kNone) {
     s_.narrate("Serval si z něj jeho doktorskej plášť... teď je doktor z tebe!");
-    s_.inventory.seber();
+    s_.inventory.take(Take::seber);
   }
 }
 

@@ -28,6 +28,7 @@ class Ambulances {
   runtime::Control& sanita_;
   runtime::Control& sanita2_;
   runtime::Control& nemocnice2_;
+  runtime::Control& sanitaskalpel_;
   runtime::Control& chatdoktor_;
   runtime::Control& sanitadoktortext1_;
   runtime::Control& sanitadoktortext2_;

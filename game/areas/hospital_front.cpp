@@ -7,20 +7,19 @@ using runtime::show;
 
 HospitalFront::HospitalFront(const Stage& stage)
     : s_(stage),
-      nemocnice_(stage.control("nemocnice")),
-      nemocnice2_(stage.control("nemocnice2")),
+      nemocnice_(stage.scene("nemocnice")),
+      nemocnice2_(stage.scene("nemocnice2")),
       vratnice_(stage.control("vrátnice")),
       sanita_(stage.control("sanita")),
-      sklep_(stage.laterControl("sklep")) {
-  s_.frame.followsBarRule(nemocnice_);
-  s_.frame.followsBarRule(nemocnice2_);
-  s_.control("nemocnicevejdi").onClick = [this] { nemocnicevejdiClick(); };
-  s_.control("nemocnicepark").onClick = [this] { nemocniceparkClick(); };
-  s_.control("nemocnice2dveře").onClick = [this] { nemocnice2dvereClick(); };
-  s_.control("nemocnice2zeď").onClick = [this] { nemocnice2zedClick(); };
-  s_.control("nemocnice2sklep").onClick = [this] { nemocnice2sklepClick(); };
-  s_.control("nemocnice2sanita").onClick = [this] { nemocnice2sanitaClick(); };
-  s_.control("nemocnice2nemocnice1").onClick = [this] { nemocnice2nemocnice1Click(); };
+      sklep_(stage.control("sklep")) {
+  runtime::Handlers on(s_.window, this);
+  on.click("nemocnicevejdi", &HospitalFront::nemocnicevejdiClick);
+  on.click("nemocnicepark", &HospitalFront::nemocniceparkClick);
+  on.click("nemocnice2dveře", &HospitalFront::nemocnice2dvereClick);
+  on.click("nemocnice2zeď", &HospitalFront::nemocnice2zedClick);
+  on.click("nemocnice2sklep", &HospitalFront::nemocnice2sklepClick);
+  on.click("nemocnice2sanita", &HospitalFront::nemocnice2sanitaClick);
+  on.click("nemocnice2nemocnice1", &HospitalFront::nemocnice2nemocnice1Click);
 }
 
 void HospitalFront::nemocnicevejdiClick() {
@@ -48,8 +47,7 @@ void HospitalFront::nemocnice2zedClick() { s_.narrate("Obyčejná rozkřaplá ze
 
 // The hotspot is shown only once the door has been opened from the cellar below.
 void HospitalFront::nemocnice2sklepClick() {
-  if (!sklep_) return;
-  show(*sklep_);
+  show(sklep_);
   s_.narrate("Po schodech ses vrátil zpátky do sklepa...");
   hide(nemocnice2_);
 }

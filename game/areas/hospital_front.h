@@ -24,7 +24,7 @@ class HospitalFront {
   runtime::Control& nemocnice2_;
   runtime::Control& vratnice_;
   runtime::Control& sanita_;
-  runtime::Control* sklep_;  // the cellar, once it is built
+  runtime::Control& sklep_;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ using runtime::show;
 
 Reception::Reception(const Stage& stage)
     : s_(stage),
-      vratnice_(stage.control("vrátnice")),
+      vratnice_(stage.scene("vrátnice")),
       chat_(stage.control("chat")),
       babatext_(stage.control("babatext")),
       babatext1_(stage.control("babatext1")),
@@ -19,17 +19,17 @@ Reception::Reception(const Stage& stage)
       vratnicechodba_(stage.control("vrátnicechodba")),
       vratniceodejit_(stage.control("vrátniceodejít")),
       nemocnice_(stage.control("nemocnice")),
+      chodba1_(stage.control("chodba1")),
       panel_(chat_, babatext1_, babatext2_, babatext3_),
-      chodba1_(stage.laterControl("chodba1")),
       vytahpodzemi_(stage.laterControl("výtahpodzemí")) {
-  s_.frame.followsBarRule(vratnice_);
-  vratnicebaba_.onClick = [this] { vratnicebabaClick(); };
-  vratnicebaba_.onDragDrop = [this](runtime::Control& item, float, float) { vratnicebabaDragDrop(item); };
-  vratnicechodba_.onClick = [this] { vratnicechodbaClick(); };
-  vratniceodejit_.onClick = [this] { vratniceodejitClick(); };
-  babatext1_.onClick = [this] { babatext1Click(); };
-  babatext2_.onClick = [this] { babatext2Click(); };
-  babatext3_.onClick = [this] { babatext3Click(); };
+  runtime::Handlers on(s_.window, this);
+  on.click(vratnicebaba_, &Reception::vratnicebabaClick);
+  on.drop(vratnicebaba_, &Reception::vratnicebabaDragDrop);
+  on.click(vratnicechodba_, &Reception::vratnicechodbaClick);
+  on.click(vratniceodejit_, &Reception::vratniceodejitClick);
+  on.click(babatext1_, &Reception::babatext1Click);
+  on.click(babatext2_, &Reception::babatext2Click);
+  on.click(babatext3_, &Reception::babatext3Click);
 }
 
 // While she asks, the player can neither talk again, leave nor walk on.
@@ -48,16 +48,16 @@ void Reception::closePanel() {
 }
 
 void Reception::vratnicebabaClick() {
-  if (s_.state.coatState == 0 || s_.state.coatState == 1) openPanel();
-  if (s_.state.coatState == 2) {
+  if (s_.state.coatState == coat::kNone || s_.state.coatState == coat::kCarried) openPanel();
+  if (s_.state.coatState == coat::kPassedPorter) {
     s_.narrate(
         "Už není potřeba se s ní bavit. Každý slovo, který vyřkne, je jako milion jehel - to už je lepší poslouchat "
         "bagry.");
   }
 }
 
-// Separate tests in this order, each on the values as they are then: the converting drop
-// sets secretMode to 2 only after the "already done" test has been passed over.
+// Separate tests in this order: the converting drop records the conversion only after the
+// "already done" test has been passed over, so one drop never answers twice.
 void Reception::vratnicebabaDragDrop(const runtime::Control& item) {
   const Inventory& inv = s_.inventory;
   GameState& state = s_.state;
@@ -68,26 +68,25 @@ void Reception::vratnicebabaDragDrop(const runtime::Control& item) {
   }
   if (&item == &inv.hadr) s_.narrate("Vrátná: Strč si ten hadr do prdele a už mě s nim neser!");
   if (&item == &inv.ruka) s_.narrate("Vrátná: To je humus, di s tim do piče!");
-  if (&item == &inv.casopis && state.secretMode == 0) s_.narrate("Vrátná: 'To mě nezajímá'");
-  if (&item == &inv.casopis && state.secretMode == 2) s_.narrate("Vrátná: 'Již bylo učiněno'");
-  if (&item == &inv.casopis && state.secretMode == 1) {
+  if (&item == &inv.casopis && state.secretMode == secret::kNormal) s_.narrate("Vrátná: 'To mě nezajímá'");
+  if (&item == &inv.casopis && state.secretMode == secret::kPorterConverted) s_.narrate("Vrátná: 'Již bylo učiněno'");
+  if (&item == &inv.casopis && state.secretMode == secret::kSpotFound) {
     s_.narrate(
         "Vrátná: 'Velký Jehova nechť povstane! Díky mladý muži, obrátil jsi starou protivnou ženu na víru! Jdi a "
         "zbav nás všechny hrůz jenž se skrývají tam dole! Jdi!'");
   }
-  if (&item == &inv.casopis && state.secretMode == 1 && vytahpodzemi_) show(*vytahpodzemi_);
-  if (&item == &inv.casopis && state.secretMode == 1) state.secretMode = 2;
+  if (&item == &inv.casopis && state.secretMode == secret::kSpotFound && vytahpodzemi_) show(*vytahpodzemi_);
+  if (&item == &inv.casopis && state.secretMode == secret::kSpotFound) state.secretMode = secret::kPorterConverted;
 }
 
 void Reception::vratnicechodbaClick() {
-  if (s_.state.coatState == 0 || s_.state.coatState == 1) {
+  if (s_.state.coatState == coat::kNone || s_.state.coatState == coat::kCarried) {
     openPanel();
     s_.narrate("Paní se tě na něco ptá");
   }
-  // The corridor does its part once it is built; until then the porter's way leads nowhere.
-  if (s_.state.coatState == 2 && chodba1_) {
+  if (s_.state.coatState == coat::kPassedPorter) {
     hide(vratnice_);
-    show(*chodba1_);
+    show(chodba1_);
     s_.narrate(
         "Přišel si na chodbu. Je to obyčejná nemocniční chodba, widíš dveře na oční a chirurgické oddělení. Lze "
         "též jít do čekárny, nebo dál chodbou. Na zemi se válí gbelík");
@@ -104,16 +103,16 @@ void Reception::vratniceodejitClick() {
 
 // The refusal leaves coatState alone, so one click never runs both branches.
 void Reception::babatext1Click() {
-  if (s_.state.coatState == 0) {
+  if (s_.state.coatState == coat::kNone) {
     s_.narrate("Vrátná: No jasně ty debile! Dej si wodjezd nebo ti seřežu prdel holí!");
     closePanel();
     babatext_.setCaption("Vrátná: 'Co zase chceš?'");
     babatext1_.setCaption("Řikam že sem doktor!!");
   }
-  if (s_.state.coatState == 1) {
+  if (s_.state.coatState == coat::kCarried) {
     s_.narrate("Vrátná: Promiňtě pane doktore, nevšimla sem si. Omluvte mě. Přeju pěknou službu.");
     closePanel();
-    s_.state.coatState = 2;
+    s_.state.coatState = coat::kPassedPorter;
   }
 }
 

@@ -32,9 +32,9 @@ class Reception {
   runtime::Control& vratnicechodba_;
   runtime::Control& vratniceodejit_;
   runtime::Control& nemocnice_;
+  runtime::Control& chodba1_;
   DialoguePanel panel_;
-  runtime::Control* chodba1_;        // the corridor, once it is built
-  runtime::Control* vytahpodzemi_;   // the lift's underground button, once it is built
+  runtime::Control* vytahpodzemi_;  // the lift's underground button
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/endings.h"
 
+#include "runtime/binding.h"
 #include "runtime/verbs.h"
 
 namespace game {
@@ -38,15 +39,16 @@ Endings::Endings(runtime::Application& app, runtime::Window& window, GameWindow&
       fezomode_(window.control("fezomode")),
       end3_(window.control("end3")),
       drubocakeatmidnite_(window.control("drubocakeatmidnite")) {
-  badend_.onClick = [this] { badendClick(); };
-  badendtext_.onClick = [this] { badendClick(); };
-  badend_.onMouseMove = [this](const runtime::MouseArgs&) { badendMouseMove(); };
-  goodend_.onClick = [this] { goodendClick(); };
-  specialgoodend_.onClick = [this] { specialgoodendClick(); };
-  specialbadend_.onClick = [this] { specialbadendClick(); };
-  fezomode_.onClick = [this] { fezomodeClick(); };
-  konechry_.onClick = [this] { konechryClick(); };
-  drubocakeatmidnite_.onClick = [this] { drubocakeatmidniteClick(); };
+  runtime::Handlers on(window, this);
+  on.click(badend_, &Endings::badendClick);
+  on.click(badendtext_, &Endings::badendClick);
+  on.mouseMove(badend_, &Endings::badendMouseMove);
+  on.click(goodend_, &Endings::goodendClick);
+  on.click(specialgoodend_, &Endings::specialgoodendClick);
+  on.click(specialbadend_, &Endings::specialbadendClick);
+  on.click(fezomode_, &Endings::fezomodeClick);
+  on.click(konechry_, &Endings::konechryClick);
+  on.click(drubocakeatmidnite_, &Endings::drubocakeatmidniteClick);
 }
 
 // The game-over screen lies below most scenes, so the scene must go in the same handler.
@@ -60,7 +62,7 @@ void Endings::gameOver(runtime::Control& currentScene, std::string text) {
 void Endings::badendClick() { app_.end(); }
 
 // An open bar stays over the screen until the pointer moves onto it, wherever that is.
-void Endings::badendMouseMove() { hide(inventory_); }
+void Endings::badendMouseMove(const runtime::MouseArgs&) { hide(inventory_); }
 
 void Endings::goodendClick() {
   show(konechry_);

@@ -13,7 +13,7 @@ class Endings {
  public:
   Endings(runtime::Application& app, runtime::Window& window, GameWindow& frame);
 
-  // Shows the game-over screen with text T over the scene the player was in.
+  // Shows the game-over screen with its text, in place of the scene the player was in.
   void gameOver(runtime::Control& currentScene, std::string text);
 
   runtime::Control& goodend() { return goodend_; }
@@ -24,7 +24,7 @@ class Endings {
 
  private:
   void badendClick();
-  void badendMouseMove();
+  void badendMouseMove(const runtime::MouseArgs&);
   void goodendClick();
   void specialgoodendClick();
   void specialbadendClick();

@@ -37,7 +37,7 @@ constexpr std::pair<std::string_view, Field> kFields[] = {
 }  // namespace
 
 void GameState::resetForNewGame() {
-  liftFloor = 1;
+  liftFloor = lift::kGroundFloor;
   coatState = 0;
   ambulanceDoctorDealt = 0;
   scalpelState = 0;

@@ -1,5 +1,6 @@
 #include "game/core/game_window.h"
 
+#include "runtime/binding.h"
 #include "runtime/verbs.h"
 
 namespace game {
@@ -24,13 +25,14 @@ GameWindow::GameWindow(runtime::Application& app, runtime::Window& window, GameS
       inventory_(window.control("inventory")),
       konec_(window.control("konec")) {
   window_.onLoad = [this] { load(); };
-  konec_.onClick = [this] { konecClick(); };
+  runtime::Handlers on(window, this);
+  on.click(konec_, &GameWindow::konecClick);
 }
 
 void GameWindow::narrate(std::string text) { text_.setCaption(std::move(text)); }
 
 void GameWindow::followsBarRule(runtime::Control& scene) {
-  scene.onMouseMove = [this](const runtime::MouseArgs& at) { barRule(at); };
+  runtime::Handlers(window_, this).mouseMove(scene, &GameWindow::barRule);
 }
 
 void GameWindow::load() {

@@ -2,6 +2,7 @@
 // record, the narration line, cues, the inventory and the ending screens.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "game/core/game_window.h"
 #include "game/core/inventory.h"
 #include "runtime/application.h"
+#include "runtime/binding.h"
 #include "runtime/verbs.h"
 
 namespace game {
@@ -25,7 +27,13 @@ struct Stage {
   runtime::Control& control(std::string_view name, std::optional<int> index = std::nullopt) const {
     return window.control(name, index);
   }
-  // A control of a location that is not built yet; null until its description lands.
+  // A scene picture: the inventory bar opens and closes as the pointer moves over it.
+  runtime::Control& scene(std::string_view name) const {
+    runtime::Control& picture = control(name);
+    frame.followsBarRule(picture);
+    return picture;
+  }
+  // A hotspot inside a scene whose location is not built yet; null until it is described.
   runtime::Control* laterControl(std::string_view name) const { return window.find(name); }
 
   void narrate(std::string text) const { frame.narrate(std::move(text)); }

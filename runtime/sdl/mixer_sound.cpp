@@ -58,7 +58,9 @@ void MixerSound::play(const std::string& file, CueMode mode) {
   if (mode == CueMode::Sync) {
     while (Mix_Playing(kCueChannel)) SDL_Delay(5);
     // The program reacted to nothing while the sound played, so what the player did
-    // meanwhile is dropped rather than acted on afterwards.
+    // meanwhile is dropped rather than acted on afterwards. Input still waiting in the
+    // display's queue has to be pumped into SDL's first, or it would escape the flush.
+    SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
   }
 }

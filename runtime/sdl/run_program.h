@@ -1,5 +1,5 @@
-// Starts a program on the real window: checks its descriptions, opens the display, builds
-// the program and runs events until it ends.
+// Starts a program on the real window: builds it from its checked descriptions, opens the
+// display and runs events until it ends.
 #pragma once
 
 #include <functional>
@@ -15,8 +15,16 @@ namespace runtime::sdl {
 using ProgramFactory =
     std::function<std::unique_ptr<Program>(Application&, const std::vector<WindowDescription>&)>;
 
-// Returns the exit status: 0 after End, 1 when the descriptions or the display fail.
-int runProgram(const std::string& programName, const std::string& title,
-               const std::vector<std::string>& descriptionFiles, const ProgramFactory& factory);
+struct ProgramSetup {
+  std::string name;   // for messages: "orvo3"
+  std::string title;  // the message boxes' title
+  std::string assetDir;
+  std::vector<WindowDescription> windows;
+  ProgramFactory factory;
+};
+
+// Returns the exit status: 0 after End, 1 when the program cannot be built or the display
+// cannot be opened.
+int runProgram(const ProgramSetup& setup);
 
 }  // namespace runtime::sdl

@@ -49,7 +49,7 @@ std::optional<Decoded> decode(const std::string& path) {
 std::vector<std::string> realDescriptions() {
   std::vector<std::string> paths;
   for (const auto& entry : fs::directory_iterator(fs::path(ORVO_SOURCE_DIR) / "screens")) {
-    if (entry.path().extension() == ".toml") paths.push_back(entry.path().string());
+    if (fs::is_regular_file(entry.path() / screens::kWindowFile)) paths.push_back(entry.path().string());
   }
   std::sort(paths.begin(), paths.end());
   return paths;
@@ -61,7 +61,7 @@ TEST(Assets, EveryDescribedPictureLoadsAndDecodesAtItsSize) {
   int pictures = 0;
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
-    const screens::Loaded loaded = screens::loadDescription(path, kAssets);
+    const screens::Loaded loaded = screens::loadWindow(path, kAssets);
     for (const screens::Problem& p : loaded.problems) ADD_FAILURE() << p.text();
 
     std::vector<runtime::PictureRef> refs;

@@ -23,9 +23,9 @@ using InventoryTest = GameFixture;
 
 TEST_F(InventoryTest, TheNthItemTakenSitsOnTheNthSlotWhateverCameBefore) {
   inventory.takeSlot();
-  inventory.zobraz1();  // the rag first
+  inventory.place(game::Place::zobraz1);  // the rag first
   inventory.takeSlot();
-  inventory.zobraz();  // then the scalpel
+  inventory.place(game::Place::zobraz);  // then the scalpel
   EXPECT_EQ(inventory.hadr.left(), 300);
   EXPECT_EQ(inventory.skalpel.left(), 1300);
   EXPECT_EQ(inventory.skalpel.top(), 240);
@@ -33,7 +33,7 @@ TEST_F(InventoryTest, TheNthItemTakenSitsOnTheNthSlotWhateverCameBefore) {
   // A used-up item leaves its slot taken: the next one goes after the gap.
   runtime::hide(inventory.hadr);
   inventory.takeSlot();
-  inventory.zobraz6();
+  inventory.place(game::Place::zobraz6);
   EXPECT_EQ(inventory.francouzak.left(), 2300);
   EXPECT_EQ(inventory.francouzak.top(), 120) << "the wrench sits higher";
   EXPECT_EQ(slots(), "1 2 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
@@ -42,24 +42,24 @@ TEST_F(InventoryTest, TheNthItemTakenSitsOnTheNthSlotWhateverCameBefore) {
 
 TEST_F(InventoryTest, TakeRoutinesTakeASlotAndPlaceTheirItem) {
   struct Case {
-    void (game::Inventory::*routine)();
+    game::Take routine;
     runtime::Control* item;
     bool shown;  // some callers show the item themselves
     std::string field;
   };
   const std::vector<Case> cases = {
-      {&game::Inventory::seber, &inventory.plast, true, "coatState"},
-      {&game::Inventory::seber1, &inventory.karta, true, "cardTaken"},
-      {&game::Inventory::seber3, &inventory.injekce, false, ""},
-      {&game::Inventory::seber4, &inventory.draty, false, "wiresState"},
-      {&game::Inventory::seber5, &inventory.oko, true, "eyeTaken"},
-      {&game::Inventory::seber6, &inventory.rouska, false, ""},
-      {&game::Inventory::seber9, &inventory.svorky, true, "clampsTaken"},
+      {game::Take::seber, &inventory.plast, true, "coatState"},
+      {game::Take::seber1, &inventory.karta, true, "cardTaken"},
+      {game::Take::seber3, &inventory.injekce, false, ""},
+      {game::Take::seber4, &inventory.draty, false, "wiresState"},
+      {game::Take::seber5, &inventory.oko, true, "eyeTaken"},
+      {game::Take::seber6, &inventory.rouska, false, ""},
+      {game::Take::seber9, &inventory.svorky, true, "clampsTaken"},
   };
   float left = 300;
   for (const Case& each : cases) {
     SCOPED_TRACE(each.item->name());
-    (inventory.*each.routine)();
+    inventory.take(each.routine);
     EXPECT_EQ(each.item->left(), left);
     EXPECT_EQ(each.item->visible(), each.shown);
     if (!each.field.empty()) {
@@ -89,10 +89,9 @@ TEST_F(InventoryTest, AnItemTakingAnothersPlaceKeepsItsOwnTopAndTakesNoSlot) {
 
 TEST_F(InventoryTest, TheChildsHandAnswersThreeItemsAndIgnoresTheRest) {
   runtime::show(c("inventory"));
-  for (auto routine : {&game::Inventory::zobraz, &game::Inventory::zobraz1, &game::Inventory::zobraz3,
-                       &game::Inventory::zobraz4}) {
+  for (game::Place routine : {game::Place::zobraz, game::Place::zobraz1, game::Place::zobraz3, game::Place::zobraz4}) {
     inventory.takeSlot();
-    (inventory.*routine)();
+    inventory.place(routine);
   }
   // The strip's items in window pixels: inv at 480 - 120 twips inside Picture2's border.
   auto itemAt = [](float leftTwips) { return (120 + 30 + 480 + static_cast<int>(leftTwips)) / 15 + 5; };
@@ -168,6 +167,7 @@ TEST_F(EndingsTest, TheEscapeLeadsToTheFinalPictureWithTheHint) {
   EXPECT_EQ(t.app.cursorAt(window, 400, 300), runtime::Cursor::Walk);
   EXPECT_EQ(t.app.controlAt(window, 400, 300)->toolTipText(), "...klikni...");
   EXPECT_EQ(t.app.controlAt(window, 400, 60)->name(), "Label1");
+  EXPECT_EQ(t.app.cursorAt(window, 400, 60), runtime::Cursor::Walk) << "the text gives nothing away";
   click(t.app, window, 400, 300);
   EXPECT_FALSE(endings.goodend().visible());
   EXPECT_TRUE(c("konechry").shown());
@@ -190,9 +190,9 @@ TEST_F(EndingsTest, SecretEndingsAndTheHiddenCredit) {
     runtime::show(*each.screen);
     EXPECT_EQ(t.app.cursorAt(window, 100, 100), runtime::Cursor::Walk);
     if (each.screen == &endings.specialgoodend()) {
-      // The credit spot shows no cursor and no tooltip; it is found only by clicking.
+      // The credit spot changes neither cursor nor tooltip; it is found only by clicking.
       EXPECT_EQ(t.app.controlAt(window, 470, 125)->name(), "fezomode");
-      EXPECT_EQ(t.app.cursorAt(window, 470, 125), runtime::Cursor::Arrow);
+      EXPECT_EQ(t.app.cursorAt(window, 470, 125), runtime::Cursor::Walk);
       EXPECT_EQ(t.app.controlAt(window, 470, 125)->toolTipText(), "");
       click(t.app, window, 470, 125);
       click(t.app, window, 470, 125);

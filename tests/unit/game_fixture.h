@@ -15,7 +15,7 @@
 namespace orvo_test {
 
 inline runtime::WindowDescription gameWindowDescription() {
-  auto loaded = screens::loadDescription(ORVO_SOURCE_DIR "/screens/hra.toml", ORVO_BUILD_DIR "/assets");
+  auto loaded = screens::loadWindow(ORVO_SOURCE_DIR "/screens/hra", ORVO_BUILD_DIR "/assets");
   for (const auto& p : loaded.problems) ADD_FAILURE() << p.text();
   return std::move(loaded.description);
 }

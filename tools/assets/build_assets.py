@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the pictures the screen descriptions name, and renders the game's sound cues.
 
-Every picture a `screens/*.toml` names (a control's `picture`, the window's `icon`) plus the
+Every picture a `screens/<window>/*.toml` names (a control's `picture`, the window's `icon`) plus the
 shared cursor icons is rasterised from `<art>/<stem>.svg` when that drawing exists, and from a
 generated placeholder otherwise, so that a description can name a picture before anybody has
 drawn it and the game still starts and shows which scene is which.
@@ -97,6 +97,11 @@ def _picture_ref(value, where: str) -> tuple[str, tuple[int, int]]:
     return file, (size[0], size[1])
 
 
+def description_files(screens: Path) -> list[Path]:
+    """Every window's descriptions: one folder per window, holding its window.toml."""
+    return sorted(toml for toml in screens.glob("*/*.toml") if (toml.parent / "window.toml").is_file())
+
+
 def collect_assets(screens: Path) -> list[Asset]:
     assets: dict[str, Asset] = {}
 
@@ -111,9 +116,9 @@ def collect_assets(screens: Path) -> list[Asset]:
         if toml and toml not in known.named_in:
             known.named_in.append(toml)
 
-    tomls = sorted(screens.glob("*.toml"))
+    tomls = description_files(screens)
     if not tomls:
-        raise PipelineError(f"no screen descriptions (*.toml) in {screens}")
+        raise PipelineError(f"no screen descriptions (*/*.toml) in {screens}")
     for toml in tomls:
         try:
             with toml.open("rb") as f:

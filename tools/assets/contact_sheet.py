@@ -29,11 +29,12 @@ COLOURS = {"walk": "#00e000", "talk": "#00c0ff", "hand": "#ffd000", "look": "#ff
 def load_controls(screens: Path) -> list[tuple[dict, dict]]:
     """Every control of every window, with its window record."""
     out = []
-    for toml in sorted(screens.glob("*.toml")):
-        data = tomllib.loads(toml.read_text(encoding="utf-8"))
-        window = data.get("window", {})
-        for control in data.get("control", []):
-            out.append((window, control))
+    for folder in sorted(p.parent for p in screens.glob("*/window.toml")):
+        window = tomllib.loads((folder / "window.toml").read_text(encoding="utf-8")).get("window", {})
+        for toml in sorted(folder.glob("*.toml")):
+            data = tomllib.loads(toml.read_text(encoding="utf-8"))
+            for control in data.get("control", []):
+                out.append((window, control))
     return out
 
 

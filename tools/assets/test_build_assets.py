@@ -156,9 +156,11 @@ class PlaceholderTests(unittest.TestCase):
 # ---- What the descriptions yield ---------------------------------------------------------
 
 def write_screens(folder: Path, files: dict) -> None:
-    folder.mkdir(parents=True, exist_ok=True)
+    """Each "NAME.toml" becomes the window folder NAME with its window.toml."""
     for name, text in files.items():
-        (folder / name).write_text(text, "utf-8")
+        path = folder / Path(name).stem / "window.toml"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, "utf-8")
 
 
 INTRO = """
@@ -195,7 +197,7 @@ class CollectTests(unittest.TestCase):
                          | {f"{c}.ico" for c in ba.CURSORS})
         self.assertEqual((assets["okno.ico"].label, assets["okno.ico"].size), ("okno", (32, 32)))
         self.assertEqual(assets["úvod.gif"].label, "úvod")
-        self.assertEqual(sorted(p.name for p in assets["márnice.jpg"].named_in), ["hra.toml", "intro.toml"])
+        self.assertEqual(sorted(p.parent.name for p in assets["márnice.jpg"].named_in), ["hra", "intro"])
         self.assertEqual(assets["talk.ico"].named_in, [])
 
     def test_rejects_bad_pictures(self):
@@ -211,7 +213,7 @@ class CollectTests(unittest.TestCase):
             ("negative size", {"a.toml": control('{ file = "p.jpg", size = [8, -8] }')}, "size"),
             ("a path", {"a.toml": control('{ file = "../p.jpg", size = [8, 8] }')}, "plain file name"),
             ("icon too big", {"a.toml": control('{ file = "p.ico", size = [256, 256] }')}, "256"),
-            ("broken TOML", {"a.toml": "[[control]\n"}, "a.toml"),
+            ("broken TOML", {"a.toml": "[[control]\n"}, "a/window.toml"),
         ]
         for label, files, message in cases:
             with self.subTest(label):
@@ -330,7 +332,7 @@ class BuildTests(unittest.TestCase):
     def test_rebuilds_exactly_what_changed(self):
         rc, _, stderr = self.run_pipeline()
         self.assertEqual(rc, 0, stderr)
-        toml = self.screens / "intro.toml"
+        toml = self.screens / "intro" / "window.toml"
 
         def resize_marnice():
             toml.write_text(INTRO.replace("[120, 80]", "[90, 60]"), "utf-8")
@@ -363,7 +365,7 @@ class BuildTests(unittest.TestCase):
 
     def test_dropped_picture_is_removed(self):
         self.run_pipeline()
-        toml = self.screens / "intro.toml"
+        toml = self.screens / "intro" / "window.toml"
         toml.write_text(INTRO.split("[[control]]\nkind = \"PictureBox\"\nname = \"úvod\"")[0], "utf-8")
         rc, stdout, _ = self.run_pipeline()
         self.assertEqual(rc, 0)

@@ -10,7 +10,7 @@
 
 #include "game/orvo3.h"
 #include "runtime/sdl/painter.h"
-#include "screens/loader.h"
+#include "screens/program_data.h"
 
 namespace {
 
@@ -39,15 +39,12 @@ double timeMs(F&& f) {
 }  // namespace
 
 int main() {
-  const std::string data = screens::dataDirectory();
-  std::vector<std::string> paths;
-  for (const auto& f : game::kDescriptionFiles) paths.push_back(data + "/" + f);
   constexpr int kRuns = 51;
 
   std::vector<double> loading, building;
   std::vector<runtime::WindowDescription> descriptions;
   for (int i = 0; i < kRuns; ++i) {
-    loading.push_back(timeMs([&] { descriptions = *screens::loadDescriptions(paths, data + "/assets", std::cerr); }));
+    loading.push_back(timeMs([&] { descriptions = screens::loadProgramData(game::kWindowFolders, std::cerr)->windows; }));
   }
   runtime::sdl::FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
   runtime::SilentSound sound;
@@ -61,7 +58,7 @@ int main() {
               medianMs(building), kRuns);
 
   // Every picture placed on the game window, shown once: pictures decode on first show.
-  runtime::sdl::PictureCache pictures(data + "/assets");
+  runtime::sdl::PictureCache pictures(screens::dataDirectory() + "/assets");
   runtime::Application app("ORVO3", fonts, sound);
   runtime::Window& hra = app.addWindow(descriptions.at(1));
   runtime::sdl::Painter painter(fonts, pictures);

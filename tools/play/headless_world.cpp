@@ -11,6 +11,7 @@ HeadlessWorld::HeadlessWorld(Resources& resources)
     : resources_(resources),
       app_(resources.title, resources.fonts, sound_),
       painter_(resources.fonts, resources.pictures) {
+  app_.setTrace(resources.trace);
   if (resources.kind == ProgramKind::Orvo3) {
     program_ = std::make_unique<game::Orvo3>(app_, resources.descriptions);
   } else {

@@ -21,6 +21,7 @@ struct Resources {
   std::vector<runtime::WindowDescription> descriptions;
   runtime::sdl::FontCache& fonts;
   runtime::sdl::PictureCache& pictures;
+  std::ostream* trace = nullptr;  // where every raised event is written, if anywhere
 };
 
 class HeadlessWorld {

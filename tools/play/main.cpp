@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "game/orvo3.h"
-#include "screens/loader.h"
+#include "screens/program_data.h"
 #include "tools/play/script_runner.h"
 #include "zuridev/timeline.h"
 
@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
   CLI::App cli{"Runs play scripts against the game or the timeline viewer, headless."};
   std::string programName = "orvo3";
   std::vector<std::string> scripts;
+  bool trace = false;
   cli.add_option("--program", programName, "the program to drive")->check(CLI::IsMember({"orvo3", "zuridev"}));
+  cli.add_flag("--trace", trace, "print every event raised, one line each, on standard error");
   cli.add_option("scripts", scripts, "play scripts; - reads standard input")->required();
   try {
     cli.parse(argc, argv);
@@ -39,17 +41,24 @@ int main(int argc, char** argv) {
   }
 
   const bool game = programName == "orvo3";
-  const std::vector<std::string>& files = game ? game::kDescriptionFiles : zuridev::kDescriptionFiles;
-  const std::string data = screens::dataDirectory();
-  std::vector<std::string> paths;
-  for (const std::string& f : files) paths.push_back(data + "/" + f);
-  auto descriptions = screens::loadDescriptions(paths, data + "/assets", std::cerr);
-  if (!descriptions) return play::kMalformed;
+  auto data = screens::loadProgramData(game ? game::kWindowFolders : zuridev::kWindowFolders, std::cerr);
+  if (!data) return play::kMalformed;
 
   runtime::sdl::FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
-  runtime::sdl::PictureCache pictures(data + "/assets");
+  runtime::sdl::PictureCache pictures(data->assetDir);
   play::Resources resources{game ? play::ProgramKind::Orvo3 : play::ProgramKind::Zuridev,
-                            game ? game::kTitle : zuridev::kTitle, std::move(*descriptions), fonts, pictures};
+                            game ? game::kTitle : zuridev::kTitle,
+                            std::move(data->windows),
+                            fonts,
+                            pictures,
+                            trace ? &std::cerr : nullptr};
+  // A description that lacks a control the logic binds is found here, before any script.
+  try {
+    play::HeadlessWorld probe(resources);
+  } catch (const std::exception& e) {
+    std::cerr << (game ? "orvo3" : "zuridev") << ": " << e.what() << "\n";
+    return play::kMalformed;
+  }
 
   int worst = play::kPassed;
   for (const std::string& script : scripts) {
