@@ -32,6 +32,27 @@ case_ ok_without_box 2 "no message box is open" $'ok'
 case_ action_after_end 2 "the program has already ended" $'click 784 15\nexpect windows = ended\nclick 1 1'
 case_ quoted_value 0 "" $'expect get text1 Caption = "Kvelchor <Drubo> uwádí další hru..."'
 
+# An included script plays in place; a failure inside it names its own file and line.
+printf '%s\n' '# shared steps' 'click 400 300' 'expect windows = hra' >"$WORK/steps.play"
+case_ included_failure 1 "steps.play:3: expect windows = hra" $'include steps.play'
+case_ missing_include 2 "missing_include.play:1: " $'include nowhere.play'
+case_ self_include 2 "deeper than" $'include self_include.play'
+
+# The trace: one line per event raised, on standard error, only when asked for.
+printf 'click 700 15\n' >"$WORK/skip.play"
+"$PLAY" --trace "$WORK/skip.play" >"$WORK/out" 2>"$WORK/err"
+if [ "$(cat "$WORK/err")" != $'Load Form1\nClick přeskoč\nLoad hra' ] || [ -s "$WORK/out" ]; then
+  echo "FAIL trace:"
+  sed 's/^/  /' "$WORK/err"
+  failures=$((failures + 1))
+fi
+"$PLAY" "$WORK/skip.play" >"$WORK/out" 2>"$WORK/err"
+if [ -s "$WORK/err" ]; then
+  echo "FAIL no trace unless asked:"
+  sed 's/^/  /' "$WORK/err"
+  failures=$((failures + 1))
+fi
+
 # Queries print one line each; expectations print nothing.
 printf 'expect windows = Form1\nwindows\nget text1 FontSize\nget text1 Left\n' | "$PLAY" - >"$WORK/out" 2>&1
 if [ "$(cat "$WORK/out")" != $'Form1\n17.25\n1920' ]; then

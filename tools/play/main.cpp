@@ -2,29 +2,12 @@
 // expectation held, 1 when one failed, 2 when a script is malformed.
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
 
 #include "game/orvo3.h"
 #include "screens/program_data.h"
 #include "tools/play/script_runner.h"
 #include "zuridev/timeline.h"
-
-namespace {
-
-bool readLines(const std::string& file, std::vector<std::string>& lines) {
-  std::ifstream in;
-  std::istream* source = &std::cin;
-  if (file != "-") {
-    in.open(file);
-    if (!in) return false;
-    source = &in;
-  }
-  for (std::string line; std::getline(*source, line);) lines.push_back(line);
-  return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Runs play scripts against the game or the timeline viewer, headless."};
@@ -62,14 +45,15 @@ int main(int argc, char** argv) {
 
   int worst = play::kPassed;
   for (const std::string& script : scripts) {
-    std::vector<std::string> lines;
-    if (!readLines(script, lines)) {
-      std::cerr << script << ": cannot read the script\n";
+    std::string error;
+    auto lines = play::readScript(script, error);
+    if (!lines) {
+      std::cerr << error << "\n";
       worst = std::max(worst, static_cast<int>(play::kMalformed));
       continue;
     }
     play::HeadlessWorld world(resources);
-    play::ScriptRunner runner(script, std::move(lines), world, std::cout, std::cerr);
+    play::ScriptRunner runner(std::move(*lines), world, std::cout, std::cerr);
     worst = std::max(worst, static_cast<int>(runner.run()));
   }
   return worst;

@@ -108,9 +108,8 @@ Window* defaultWindow(const Application& app, const std::vector<runtime::WindowD
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::string file, std::vector<std::string> lines, HeadlessWorld& world,
-                           std::ostream& out, std::ostream& err)
-    : file_(std::move(file)), lines_(std::move(lines)), world_(world), out_(out), err_(err) {
+ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, HeadlessWorld& world, std::ostream& out, std::ostream& err)
+    : lines_(std::move(lines)), world_(world), out_(out), err_(err) {
   world_.app().setDriver(*this);
 }
 
@@ -128,7 +127,8 @@ Status ScriptRunner::run() {
     }
   } catch (const EndOfScript&) {
   } catch (const Stop& stop) {
-    err_ << file_ << ":" << current_ + 1 << ": " << trim(lines_[current_]) << "\n  " << stop.detail << "\n";
+    const ScriptLine& at = lines_[current_];
+    err_ << at.file << ":" << at.number << ": " << trim(at.text) << "\n  " << stop.detail << "\n";
     return stop.status;
   }
   return kPassed;
@@ -144,7 +144,7 @@ void ScriptRunner::runModal(const std::function<bool()>& stillOpen) {
 bool ScriptRunner::step() {
   while (next_ < lines_.size()) {
     current_ = next_++;
-    const std::string line = trim(lines_[current_]);
+    const std::string line = trim(lines_[current_].text);
     if (line.empty() || line[0] == '#') continue;
     execute(line);
     return true;

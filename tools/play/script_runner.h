@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/play/headless_world.h"
+#include "tools/play/script_file.h"
 
 namespace play {
 
@@ -14,8 +15,7 @@ enum Status { kPassed = 0, kFailed = 1, kMalformed = 2 };
 
 class ScriptRunner final : public runtime::Driver {
  public:
-  ScriptRunner(std::string file, std::vector<std::string> lines, HeadlessWorld& world, std::ostream& out,
-               std::ostream& err);
+  ScriptRunner(std::vector<ScriptLine> lines, HeadlessWorld& world, std::ostream& out, std::ostream& err);
   Status run();
   void runModal(const std::function<bool()>& stillOpen) override;
 
@@ -26,8 +26,7 @@ class ScriptRunner final : public runtime::Driver {
   void expect(const std::string& rest);
   void act(const std::string& command, const std::string& rest);
 
-  std::string file_;
-  std::vector<std::string> lines_;
+  std::vector<ScriptLine> lines_;
   std::size_t next_ = 0;
   std::size_t current_ = 0;
   HeadlessWorld& world_;
