@@ -195,19 +195,28 @@ class Studio:
 
     def tone(self, pitch: Sequence[tuple[float, float]], seconds: float,
              harmonics: Sequence[float] = SAW, vibrato: tuple[float, float] = (0.0, 0.0),
-             wobble: float = 0.0, fx: Sequence = ()) -> Path:
+             wobble: float = 0.0, rough: Sequence[tuple[float, float]] = (),
+             fx: Sequence = ()) -> Path:
         """A wave gliding through the (time, Hz) breakpoints with its phase running on, so
-        that neither the glides nor the jumps click."""
+        that neither the glides nor the jumps click. rough, a (time, 0..1) curve, weakens
+        every second cycle by that much: the rasp of a voice pushed past what it can hold,
+        heard as a growl an octave under it. The wave crosses zero where a cycle starts, so
+        the change of loudness there does not click."""
         count = round(seconds * RATE)
         top = max(hz for _, hz in pitch) * 2 ** ((vibrato[1] + 1.25 * wobble) / 1200)
         table = _table(harmonics, top)
+        rasp = _Curve(rough) if rough else None
         samples = array.array("f", bytes(4 * count))
         phase = 0.0
+        odd = False
         for i, hz in enumerate(self._pitch(pitch, count, vibrato, wobble)):
+            odd ^= phase + hz / RATE >= 1.0
             phase = (phase + hz / RATE) % 1.0
             at, frac = divmod(phase * TABLE_SIZE, 1.0)
             at = int(at)
             samples[i] = table[at] + (table[at + 1] - table[at]) * frac
+            if odd and rasp is not None:
+                samples[i] *= 1.0 - rasp(i / RATE)
         return self._from_samples(samples, fx)
 
     def clicks(self, rate: Sequence[tuple[float, float]], seconds: float, wobble: float = 0.0,
@@ -460,20 +469,35 @@ def vowel(s: Studio, source: Path, formants: Sequence[tuple[float, float, float]
 
 @cue("scream.wav", 1.2, 1.9)
 def scream(s: Studio) -> Path:
-    # A man's "aaah!": the voice leaps up, holds high and strained, and breaks off
-    # downwards. The strain is a rough, fast flutter of the loudness, a shaky pitch and
-    # breath through the tight throat; the vowel is a shouted open "a", made by the
-    # formants of a man's vocal tract, filtered twice to make them stand out.
+    # A man's "aaah!": the voice leaps up past where it can hold, overshoots and wavers,
+    # cracks up into a thin falsetto for a moment, falls back into the chest with a growl,
+    # and sags away downwards as the breath runs out. The vowel is a shouted open "a", made
+    # by the formants of a man's vocal tract, filtered twice to make them stand out.
     seconds = 1.55
-    pitch = [(0.0, 190), (0.07, 330), (0.2, 410), (0.7, 395), (1.1, 370), (1.35, 300),
-             (seconds, 210)]
-    folds = s.tone(pitch, seconds, BUZZ, vibrato=(7.0, 35), wobble=80, fx=["gain", -6])
+    crack, back = 0.6, 0.74
+    pitch = [(0.0, 190), (0.07, 400), (0.13, 480), (0.22, 425), (0.4, 460), (crack, 440),
+             (crack + 0.015, 650), (back - 0.03, 600), (back, 390), (0.95, 380), (1.1, 340),
+             (1.35, 250), (seconds, 170)]
+    # The rasp comes with the leap, eases while the voice holds, and grows as it tires; the
+    # falsetto is clean.
+    rasp = [(0.0, 0.6), (0.15, 0.25), (0.45, 0.4), (crack, 0.55), (crack + 0.01, 0.0),
+            (back - 0.01, 0.0), (back, 0.5), (1.2, 0.65), (seconds, 0.4)]
+    chest = s.tone(pitch, seconds, BUZZ, vibrato=(5.5, 40), wobble=70, rough=rasp,
+                   fx=["gain", -6])
+    # The falsetto is another voice: fewer overtones, and there only for the crack.
+    head = s.tone(pitch, seconds, (1.0, 0.35, 0.15, 0.08, 0.04), vibrato=(6.5, 30), wobble=50,
+                  fx=["gain", -6])
+    # At each break the voice drops out for a moment, as a cracking voice does.
+    folds = s.mix(s.shape(chest, [(crack - 0.01, 1), (crack + 0.005, 0), (back - 0.005, 0),
+                                  (back + 0.02, 1)]),
+                  s.shape(head, [(crack, 0), (crack + 0.025, 1), (back - 0.03, 0.9),
+                                 (back - 0.005, 0)]))
     breath = s.synth(seconds, "pinknoise", fx=["highpass", 800])
     source = s.mix(folds, (breath, 0, -9))
-    tract = [(880, 140, 0), (1350, 160, -2), (2700, 220, -8), (3600, 260, -14)]
+    tract = [(850, 260, 0), (1300, 280, -2), (2700, 350, -6), (3500, 400, -10)]
     aah = vowel(s, vowel(s, source, tract), tract)
     # sox's overdrive bends the wave lopsided, which leaves an offset the highpass takes out.
-    aah = s.fx(aah, "gain", -6, "tremolo", 55, 45, "overdrive", 10, "gain", -3, "highpass", 150)
+    aah = s.fx(aah, "gain", -6, "overdrive", 10, "gain", -3, "highpass", 150)
     aah = s.shape(aah, [(0, 0), (0.05, 0.9), (0.2, 1.0), (1.1, 0.85), (1.4, 0.4), (seconds, 0)])
     return s.finish(aah, seconds + 0.15, room=(30, 50, 60), fade_out=0.15)
 

@@ -474,6 +474,40 @@ def dominant_hz(samples: list[float], rate: int, start: float, seconds: float,
     return best
 
 
+def pitch_hz(samples: list[float], rate: int, start: float, seconds: float,
+             low: float, high: float) -> float:
+    """The pitch of a stretch of voice or squeal between low and high, to within 1 %: the
+    frequency whose harmonics stand out most above what lies halfway between them. Unlike
+    the strongest frequency, it is not fooled by a vowel that makes the second or third
+    harmonic the loudest."""
+    stretch = samples[int(start * rate):int((start + seconds) * rate)]
+    n = len(stretch)
+    stretch = [v * (0.5 - 0.5 * math.cos(2 * math.pi * i / n)) for i, v in enumerate(stretch)]
+    amplitudes = {}
+
+    def amplitude(hz):
+        key = round(hz / 4)                 # 4 Hz apart is finer than the stretch can tell
+        if key not in amplitudes:
+            c = 2 * math.cos(2 * math.pi * key * 4 / rate)
+            s1 = s2 = 0.0
+            for v in stretch:
+                s1, s2 = v + c * s1 - s2, s1
+            amplitudes[key] = math.sqrt(max(0.0, s1 * s1 + s2 * s2 - c * s1 * s2))
+        return amplitudes[key]
+
+    best, best_score, hz = low, -math.inf, low
+    while hz <= high:
+        score = sum(amplitude(k * hz) - amplitude((k - 0.5) * hz) for k in range(1, 6))
+        if score > best_score:
+            best, best_score = hz, score
+        hz *= 1.01
+    return best
+
+
+def semitones(low: float, high: float) -> float:
+    return 12 * math.log2(high / low)
+
+
 SYNTHETIC_RECIPES = """
 from types import SimpleNamespace
 CUES = {}
@@ -617,6 +651,17 @@ class SoundTests(unittest.TestCase):
         shot, rate = samples_of(self.sounds / "gunshot.wav")
         self.assertLess(max(range(len(shot)), key=lambda i: abs(shot[i])), 0.01 * rate)
         self.assertGreater(rms_db(shot, rate, 0, 0.05) - rms_db(shot, rate, 0.7, 0.3), 30)
+
+        # The scream is no steady buzz: the pitch wanders over most of an octave, and the
+        # voice cracks up into falsetto and falls back, each within 50 ms.
+        scream, rate = samples_of(self.sounds / "scream.wav")
+        voice = [pitch_hz(scream, rate, 0.1 + 0.05 * k, 0.06, 280, 800) for k in range(21)]
+        self.assertGreater(semitones(min(voice), max(voice)), 9, voice)
+        steps = [semitones(a, b) for a, b in zip(voice, voice[1:])]
+        cracks, falls_back = steps.index(max(steps)), steps.index(min(steps))
+        self.assertGreater(steps[cracks], 4, voice)
+        self.assertLess(steps[falls_back], -4, voice)
+        self.assertLess(cracks, falls_back, voice)
 
         # Two tones, a fourth apart, taking turns every half second; the whole passing
         # lower at the end than at the start, as the ambulance drives off.
