@@ -414,21 +414,33 @@ def respirator(s: Studio) -> Path:
 
 @cue("doorcreak.wav", 0.9, 1.7)
 def doorcreak(s: Studio) -> Path:
-    # A hinge sticking and slipping: a train of clicks whose rate wanders as the door
-    # swings, rung through the resonances of a wooden panel, after the latch lets go.
+    # The latch lets go, and the hinge groans as it starts to turn: a train of clicks whose
+    # rate wanders as the door swings, rung through the resonances of a wooden panel.
     seconds = 1.4
-    rate = [(0.0, 45), (0.1, 55), (0.3, 130), (0.5, 85), (0.75, 240), (0.95, 190),
-            (1.15, 300), (1.3, 140)]
+    rate = [(0.0, 40), (0.1, 50), (0.3, 120), (0.5, 85), (0.75, 160), (0.95, 130),
+            (1.15, 190), (1.3, 110)]
     clicks = s.clicks(rate, seconds, wobble=180)
     panel = s.fx(clicks, "highpass", 250, "lowpass", 3500, "lowpass", 5000,
                  "equalizer", 480, "6q", 14, "equalizer", 1100, "8q", 12,
                  "equalizer", 2300, "8q", 10, "gain", -10)
-    # The grip of the hinge comes and goes.
+    # Once the door swings freely the dry hinge squeals: stick and slip too fast to hear
+    # apart, a thin, rough tone that climbs with the speed of the door, sags as it slows
+    # for a moment, and climbs higher before it stops.
+    squeal = s.tone([(0.0, 520), (0.35, 560), (0.6, 820), (0.8, 700), (1.1, 1180),
+                     (seconds, 1050)], seconds, (1.0, 0.6, 0.45, 0.2, 0.15, 0.08),
+                    vibrato=(11.0, 25), wobble=50,
+                    fx=["gain", -6, "highpass", 400, "equalizer", 1100, "8q", 6, "gain", -6,
+                        "tremolo", 23, 50])
+    # The grip of the hinge comes and goes, the squeal with it.
     grip = [(0.0, 0.0), (0.08, 0.5)] + [
         (0.08 + 0.05 * i, s.random.uniform(0.45, 1.0)) for i in range(1, 24)] + [(seconds, 0.0)]
-    creak = s.shape(panel, grip)
-    latch = s.shape(s.synth(0.06, "whitenoise", fx=["bandpass", 1800, "3q"]), decay(0.06, 0.008))
-    return s.finish(s.mix(creak, (latch, 0, 2)), seconds, room=(25, 50, 40))
+    swinging = [(0.0, 0.0), (0.3, 0.0), (0.45, 0.7), (0.6, 1.0), (0.78, 0.5), (0.9, 0.9),
+                (1.2, 1.0), (1.32, 0.4), (seconds, 0.0)]
+    hinge = s.mix(s.shape(panel, grip), (s.shape(s.shape(squeal, grip), swinging), 0, -7))
+    latch = s.shape(s.synth(0.06, "whitenoise", fx=["bandpass", 1800, "3q"]),
+                    decay(0.06, 0.008, attack=0.004))
+    return s.finish(s.mix(hinge, (latch, 0.01, -9)), seconds, room=(25, 50, 40),
+                    fade_in=0.005)
 
 
 @cue("intromelody.wav", 4.0, 6.5)

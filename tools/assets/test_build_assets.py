@@ -643,6 +643,11 @@ class SoundTests(unittest.TestCase):
                 self.assertGreaterEqual(wav_file.seconds, shortest)
                 self.assertLessEqual(wav_file.seconds, longest)
                 self.assertLess(path.stat().st_size, 300_000)
+                # Every cue but the shot, whose edge is the point of it, starts from silence
+                # rather than with a click: its first millisecond stays far under its peak.
+                if file != "gunshot.wav":
+                    first_ms = wav_file.samples[:wav_file.rate // 1000]
+                    self.assertLess(max(map(abs, first_ms)), 0.1 * max(map(abs, wav_file.samples)))
                 # Normalised, and not clipped flat against full scale.
                 peak = max(map(abs, wav_file.samples)) / 32768
                 self.assertTrue(0.8 < peak < 0.95, peak)
@@ -651,6 +656,14 @@ class SoundTests(unittest.TestCase):
         shot, rate = samples_of(self.sounds / "gunshot.wav")
         self.assertLess(max(range(len(shot)), key=lambda i: abs(shot[i])), 0.01 * rate)
         self.assertGreater(rms_db(shot, rate, 0, 0.05) - rms_db(shot, rate, 0.7, 0.3), 30)
+
+        # The door's hinge squeals in a tone that glides, not steps, up by more than a
+        # fifth as the door swings.
+        door, rate = samples_of(self.sounds / "doorcreak.wav")
+        squeal = [pitch_hz(door, rate, t, 0.06, 400, 1500) for t in (0.4, 0.9, 1.0, 1.1)]
+        self.assertGreater(semitones(squeal[0], squeal[-1]), 7, squeal)
+        for low, high in zip(squeal[1:], squeal[2:]):
+            self.assertTrue(0.5 < semitones(low, high) < 4, squeal)
 
         # The scream is no steady buzz: the pitch wanders over most of an octave, and the
         # voice cracks up into falsetto and falls back, each within 50 ms.
