@@ -300,15 +300,19 @@ def render(cue: Cue, sox: str, scratch: Path, out: Path) -> None:
 
 @cue("gunshot.wav", 0.8, 1.3)
 def gunshot(s: Studio) -> Path:
-    # The bang: noise over a thump that drops in pitch, driven hard, then given a pistol's
-    # envelope of a millisecond's rise and a steep fall (after the drive, which would
-    # otherwise flatten the fall).
-    noise = s.synth(0.8, "whitenoise", fx=["lowpass", 8000])
-    thump = s.tone([(0, 200), (0.15, 55)], 0.8, SINE)
-    bang = s.shape(s.fx(s.mix(noise, (thump, 0, 2)), "overdrive", 15, "gain", -4,
-                          "highpass", 30, "lowpass", 9000),
-                   [(0, 0), (0.001, 1), (0.006, 0.6), (0.025, 0.25), (0.07, 0.08),
-                    (0.18, 0.02), (0.4, 0.004), (0.8, 0)])
+    # The crack: a bright edge of a few milliseconds, the bullet leaving the barrel.
+    crack = s.shape(s.synth(0.03, "whitenoise", fx=["highpass", 2000]),
+                    decay(0.03, 0.003, attack=0.0005))
+    # The blast behind it, which is what the ear takes for the loudness of a shot: noise over
+    # a thump that drops in pitch, driven hard, held for a good tenth of a second and then
+    # let go (shaped after the drive, which would otherwise flatten the fall).
+    noise = s.synth(0.8, "whitenoise", fx=["lowpass", 5000])
+    thump = s.tone([(0, 200), (0.1, 90), (0.3, 70)], 0.8, SINE)
+    blast = s.shape(s.fx(s.mix(noise, (thump, 0, 0)), "overdrive", 20, "gain", -4,
+                         "highpass", 35, "lowpass", 7000),
+                    [(0, 0), (0.002, 1), (0.012, 0.8), (0.05, 0.7), (0.1, 0.5), (0.13, 0.28),
+                     (0.18, 0.08), (0.3, 0.025), (0.5, 0.006), (0.8, 0)])
+    bang = s.mix((crack, 0, -4), blast)
     # The echo: a far wall answering a quarter of a second later, duller and quieter, and
     # a fainter second bounce; the room's reverb joins them into one tail.
     far = s.fx(bang, "pad", 0, 0.5, "lowpass", 2500, "reverb", 50, 70, 100)

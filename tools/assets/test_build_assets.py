@@ -508,6 +508,14 @@ def semitones(low: float, high: float) -> float:
     return 12 * math.log2(high / low)
 
 
+def body_seconds(samples: list[float], rate: int) -> float:
+    """How long a bang holds within 10 dB of its loudest 20 ms, read every 5 ms."""
+    levels = [rms_db(samples, rate, k * 0.005, 0.02)
+              for k in range(int(len(samples) / rate / 0.005) - 4)]
+    loudest = max(levels)
+    return 0.005 * next(k for k, level in enumerate(levels) if level < loudest - 10)
+
+
 SYNTHETIC_RECIPES = """
 from types import SimpleNamespace
 CUES = {}
@@ -653,8 +661,11 @@ class SoundTests(unittest.TestCase):
                 self.assertTrue(0.8 < peak < 0.95, peak)
 
     def test_cues_have_their_telltale_shapes(self):
+        # The shot: its loudest at once, a blast held for a good tenth of a second, and
+        # an echo that dies away long before the end.
         shot, rate = samples_of(self.sounds / "gunshot.wav")
         self.assertLess(max(range(len(shot)), key=lambda i: abs(shot[i])), 0.01 * rate)
+        self.assertTrue(0.1 <= body_seconds(shot, rate) <= 0.15, body_seconds(shot, rate))
         self.assertGreater(rms_db(shot, rate, 0, 0.05) - rms_db(shot, rate, 0.7, 0.3), 30)
 
         # The door's hinge squeals in a tone that glides, not steps, up by more than a
