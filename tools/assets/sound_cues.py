@@ -29,6 +29,14 @@ from typing import Callable, Sequence
 RATE = 22050
 BITS = 16
 
+# Every cue is brought to the same loudness at its loudest moment, so that a short bang is
+# heard as loud as a long wail, rather than brought to the same peak with a fraction of its
+# energy. The figure is what a loudness meter reads over its 400 ms window (LUFS); the peaks
+# must then stay under the ceiling on their own, which is why the bangs and knocks here
+# carry a body behind their first edge.
+LOUDNESS = -16.0
+CEILING = -1.0          # dBFS
+
 
 class SoundError(Exception):
     pass
@@ -233,6 +241,14 @@ class Studio:
                 samples[i] = 0.5
         return self._from_samples(samples, fx)
 
+    def samples(self, sound: Path) -> array.array:
+        """The sound's samples as floats, full scale 1.0."""
+        samples = array.array("f", self.run(sound, "-t", "raw", "-e", "floating-point",
+                                            "-b", 32, "-L", "-"))
+        if sys.byteorder != "little":
+            samples.byteswap()
+        return samples
+
     def _from_samples(self, samples: array.array, fx: Sequence = ()) -> Path:
         if sys.byteorder != "little":
             samples.byteswap()
@@ -252,10 +268,7 @@ class Studio:
     def shape(self, sound: Path, envelope: Sequence[tuple[float, float]]) -> Path:
         """Multiplies the sound by a (time, gain) breakpoint curve, gains from 0 to 1, for
         the swells and bursts sox's fades cannot draw."""
-        raw = self.run(sound, "-t", "raw", "-e", "floating-point", "-b", 32, "-L", "-")
-        samples = array.array("f", raw)
-        if sys.byteorder != "little":
-            samples.byteswap()
+        samples = self.samples(sound)
         gain = _Curve(envelope)
         for i in range(len(samples)):
             samples[i] *= gain(i / RATE)
@@ -264,7 +277,7 @@ class Studio:
     def mix(self, *layers) -> Path:
         """Plays layers together. A layer is a sound, or (sound, start seconds, gain dB).
         Each is also scaled by 1/n, as sox does by default, so that layers at 0 dB cannot
-        clip together; the level lost is won back when render() normalises."""
+        clip together; the level lost is won back when render() sets the loudness."""
         args = []
         for layer in layers:
             sound, start, gain = layer if isinstance(layer, tuple) else (layer, 0.0, 0.0)
@@ -287,13 +300,87 @@ class Studio:
                        "fade", "q", fade_in, seconds, fade_out)
 
 
+# ---- Loudness ------------------------------------------------------------------------
+
+def _k_weighting(rate: int) -> list[tuple[float, float, float, float, float]]:
+    """The two biquads (b0, b1, b2, a1, a2) of the loudness meter's ear: a shelf lifting
+    the top by 4 dB, as a head does, and a highpass under 40 Hz. They are given as analogue
+    prototypes and mapped to the rate by the bilinear transform, so that they fit 22.05 kHz
+    as well as the 48 kHz the usual tables are for."""
+    k = math.tan(math.pi * 1681.974450955533 / rate)
+    q = 0.7071752369554196
+    vh = 10 ** (3.999843853973347 / 20)
+    vb = vh ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf = ((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+             2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0)
+    k = math.tan(math.pi * 38.13547087602444 / rate)
+    q = 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    return [shelf, (1.0, -2.0, 1.0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0)]
+
+
+@dataclass(frozen=True)
+class Loudness:
+    loudest: float       # LUFS of the loudest 400 ms
+    integrated: float    # LUFS over the whole, gated as a programme meter gates
+
+
+def loudness(samples: Sequence[float], rate: int = RATE) -> Loudness:
+    """A loudness meter's two readings of samples (full scale 1.0), -inf for silence.
+    The loudest 400 ms is what the cues are matched by: most of them are over in a second,
+    which a programme's gated figure would measure more by how long they ring than by how
+    loud they are. Both are the figures a broadcast loudness meter shows, so any such meter
+    can check the cues."""
+    for b0, b1, b2, a1, a2 in _k_weighting(rate):
+        out = []
+        x1 = x2 = y1 = y2 = 0.0
+        for x in samples:
+            y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+            x2, x1, y2, y1 = x1, x, y1, y
+            out.append(y)
+        samples = out
+    # Running sums of the energy, so that every window is one subtraction. A sound shorter
+    # than the window is read as the meter would read it followed by silence.
+    window = round(0.4 * rate)
+    energy = [0.0]
+    total = 0.0
+    for y in samples:
+        total += y * y
+        energy.append(total)
+    energy += [total] * max(0, window + 1 - len(energy))
+
+    def lufs(mean_square: float) -> float:
+        return -0.691 + 10 * math.log10(mean_square) if mean_square > 0 else -math.inf
+
+    loudest = max(energy[i + window] - energy[i] for i in range(len(energy) - window)) / window
+    # The programme figure: windows every 100 ms; those under -70 LUFS are left out, and
+    # then those more than 10 LU under the mean of the rest.
+    blocks = [(energy[i + window] - energy[i]) / window
+              for i in range(0, len(energy) - window, round(0.1 * rate))]
+    blocks = [b for b in blocks if lufs(b) > -70]
+    if blocks:
+        gate = lufs(sum(blocks) / len(blocks)) - 10
+        blocks = [b for b in blocks if lufs(b) > gate]
+    return Loudness(lufs(loudest), lufs(sum(blocks) / len(blocks)) if blocks else -math.inf)
+
+
 def render(cue: Cue, sox: str, scratch: Path, out: Path) -> None:
-    """Renders one cue to `out` as a 16-bit mono WAV peaking 1 dB under full scale, using
-    the empty folder scratch for its steps."""
+    """Renders one cue to `out` as a 16-bit mono WAV whose loudest moment reads LOUDNESS,
+    using the empty folder scratch for its steps."""
     studio = Studio(sox, scratch, zlib.crc32(cue.file.encode("utf-8")))
     sound = cue.recipe(studio)
+    samples = studio.samples(sound)
+    level = loudness(samples).loudest
+    if level == -math.inf:
+        raise SoundError("is silent")
+    gain = LOUDNESS - level
+    peak = 20 * math.log10(max(map(abs, samples))) + gain
+    if peak > CEILING:
+        raise SoundError(f"would peak at {peak:+.1f} dBFS at {LOUDNESS:g} LUFS, over the "
+                         f"ceiling of {CEILING:g} dBFS: its peaks stand too far above its body")
     studio.run(sound, "-t", "wav", "-e", "signed-integer", "-b", BITS, "-r", RATE, "-c", 1, out,
-               "gain", "-n", -1)
+               "gain", f"{gain:.2f}")
 
 
 # ---- The cues ----------------------------------------------------------------------------

@@ -23,6 +23,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import build_assets as ba  # noqa: E402
+import sound_cues  # noqa: E402
 
 REPO = Path(__file__).resolve().parents[2]
 REPO_ART = REPO / "screens" / "art"
@@ -516,6 +517,59 @@ def body_seconds(samples: list[float], rate: int) -> float:
     return 0.005 * next(k for k, level in enumerate(levels) if level < loudest - 10)
 
 
+def sine(hz: float, seconds: float, db: float = 0.0, rate: int = 22050) -> list[float]:
+    return [10 ** (db / 20) * math.sin(2 * math.pi * hz * i / rate)
+            for i in range(round(seconds * rate))]
+
+
+def silence(seconds: float, rate: int = 22050) -> list[float]:
+    return [0.0] * round(seconds * rate)
+
+
+class LoudnessMeterTests(unittest.TestCase):
+    """The meter the cues are matched by, against the broadcast loudness standard: its
+    published weighting, and a full-scale 997 Hz sine reading -3.01 LUFS."""
+
+    def test_its_ear_is_the_standard_one_at_any_rate(self):
+        # The coefficients are published for 48 kHz only.
+        published = [(1.53512485958697, -2.69169618940638, 1.19839281085285,
+                      -1.69065929318241, 0.73248077421585),
+                     (1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621)]
+        for ours, theirs in zip(sound_cues._k_weighting(48000), published):
+            for a, b in zip(ours, theirs):
+                self.assertAlmostEqual(a, b, places=9)
+        # Deaf to rumble, a little keener up high, and the same at the cues' rate.
+        for hz, reading in [(20, -17.0), (100, -4.8), (997, -3.01), (4000, 0.3)]:
+            for rate in (22050, 48000):
+                with self.subTest(hz=hz, rate=rate):
+                    reading_here = sound_cues.loudness(sine(hz, 1, rate=rate), rate).loudest
+                    self.assertAlmostEqual(reading_here, reading, delta=0.1)
+
+    def test_readings(self):
+        # The programme figure of a one-second tone followed by silence: the windows that
+        # overlap its end read a little under it.
+        tone_then_silence = -23.01 + 10 * math.log10(8.5 / 10)
+        cases = [
+            # (label, samples, loudest 400 ms, integrated)
+            ("20 dB down", sine(997, 1, -20), -23.01, -23.01),
+            # A tenth of a second fills a quarter of the window.
+            ("a short burst", silence(0.5) + sine(997, 0.1) + silence(0.5), -9.03, None),
+            ("shorter than the window", sine(997, 0.2), -6.02, None),
+            ("a tone, then silence", sine(997, 1, -20) + silence(3), -23.01, tone_then_silence),
+            # More than 10 LU under the rest, a quiet end is gated out as silence is.
+            ("a tone, then quiet", sine(997, 1, -20) + sine(997, 3, -45), -23.01,
+             tone_then_silence),
+            ("under the absolute gate", sine(997, 1, -75), -78.01, -math.inf),
+            ("silence", silence(1), -math.inf, -math.inf),
+        ]
+        for label, samples, loudest, integrated in cases:
+            with self.subTest(label):
+                reading = sound_cues.loudness(samples, 22050)
+                self.assertAlmostEqual(reading.loudest, loudest, delta=0.05)
+                if integrated is not None:
+                    self.assertAlmostEqual(reading.integrated, integrated, delta=0.05)
+
+
 SYNTHETIC_RECIPES = """
 from types import SimpleNamespace
 CUES = {}
@@ -656,9 +710,20 @@ class SoundTests(unittest.TestCase):
                 if file != "gunshot.wav":
                     first_ms = wav_file.samples[:wav_file.rate // 1000]
                     self.assertLess(max(map(abs, first_ms)), 0.1 * max(map(abs, wav_file.samples)))
-                # Normalised, and not clipped flat against full scale.
-                peak = max(map(abs, wav_file.samples)) / 32768
-                self.assertTrue(0.8 < peak < 0.95, peak)
+
+    def test_cues_are_equally_loud_and_never_clip(self):
+        # Matched by their loudest 400 ms, so a bang that is over in a tenth of a second
+        # stands as loud as a siren; their peaks then fall where they may, but under the
+        # ceiling.
+        ceiling = 10 ** (sound_cues.CEILING / 20)
+        levels = {}
+        for file in CUE_LENGTHS:
+            with self.subTest(file):
+                samples, rate = samples_of(self.sounds / file)
+                levels[file] = sound_cues.loudness(samples, rate).loudest
+                self.assertAlmostEqual(levels[file], sound_cues.LOUDNESS, delta=0.25)
+                self.assertLessEqual(max(map(abs, samples)), ceiling)
+        self.assertLess(max(levels.values()) - min(levels.values()), 0.5, levels)
 
     def test_cues_have_their_telltale_shapes(self):
         # The shot: its loudest at once, a blast held for a good tenth of a second, and
@@ -754,6 +819,16 @@ class SoundTests(unittest.TestCase):
                 "def gunshot(s: Studio) -> Path:\n",
                 "def gunshot(s: Studio) -> Path:\n    s.fx(s.synth(0.1, 'sine', 440), 'nosucheffect')\n"),
              "gunshot.wav: sox .*nosucheffect"),
+            # Brought up to the loudness of the rest, a lone click would go far past full scale.
+            ("all peak and no body", lambda text: text.replace(
+                "def gunshot(s: Studio) -> Path:\n",
+                "def gunshot(s: Studio) -> Path:\n"
+                "    return s.shape(s.synth(1, 'whitenoise'), [(0, 0), (0.001, 1), (0.002, 0)])\n"),
+             r"gunshot.wav: would peak at \+\d+\.\d dBFS at -16 LUFS, over the ceiling of -1 dBFS"),
+            ("silence", lambda text: text.replace(
+                "def gunshot(s: Studio) -> Path:\n",
+                "def gunshot(s: Studio) -> Path:\n    return s.synth(1, 'whitenoise', fx=['vol', 0])\n"),
+             "gunshot.wav: is silent"),
         ]
         for label, breakage, message in cases:
             with self.subTest(label):
