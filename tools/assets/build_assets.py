@@ -314,10 +314,11 @@ def verify_sound(path: Path, shortest: float, longest: float, name: str | None =
     if not shortest <= wav.seconds <= longest:
         raise PipelineError(f"{name}: lasts {wav.seconds:.2f} s, expected "
                             f"{shortest:g} to {longest:g} s")
-    # Every cue is normalised to near full scale, so a quiet one means the recipe made next
-    # to nothing (a layer mixed in at the wrong time, a filter shutting everything out).
+    # Every cue is brought to one loudness, at which even a steady high tone, the smoothest
+    # sound there is, peaks above 0.15 of full scale; so a lower peak means the recipe made
+    # next to nothing (a layer mixed in at the wrong time, a filter shutting everything out).
     peak = max(map(abs, wav.samples), default=0) / 32768
-    if peak < 0.25:
+    if peak < 0.1:
         raise PipelineError(f"{name}: is nearly silent (peak {peak:.3f} of full scale)")
     return wav.seconds
 

@@ -29,6 +29,14 @@ from typing import Callable, Sequence
 RATE = 22050
 BITS = 16
 
+# Every cue is brought to the same loudness at its loudest moment, so that a short bang is
+# heard as loud as a long wail, rather than brought to the same peak with a fraction of its
+# energy. The figure is what a loudness meter reads over its 400 ms window (LUFS); the peaks
+# must then stay under the ceiling on their own, which is why the bangs and knocks here
+# carry a body behind their first edge.
+LOUDNESS = -16.0
+CEILING = -1.0          # dBFS
+
 
 class SoundError(Exception):
     pass
@@ -195,19 +203,28 @@ class Studio:
 
     def tone(self, pitch: Sequence[tuple[float, float]], seconds: float,
              harmonics: Sequence[float] = SAW, vibrato: tuple[float, float] = (0.0, 0.0),
-             wobble: float = 0.0, fx: Sequence = ()) -> Path:
+             wobble: float = 0.0, rough: Sequence[tuple[float, float]] = (),
+             fx: Sequence = ()) -> Path:
         """A wave gliding through the (time, Hz) breakpoints with its phase running on, so
-        that neither the glides nor the jumps click."""
+        that neither the glides nor the jumps click. rough, a (time, 0..1) curve, weakens
+        every second cycle by that much: the rasp of a voice pushed past what it can hold,
+        heard as a growl an octave under it. The wave crosses zero where a cycle starts, so
+        the change of loudness there does not click."""
         count = round(seconds * RATE)
         top = max(hz for _, hz in pitch) * 2 ** ((vibrato[1] + 1.25 * wobble) / 1200)
         table = _table(harmonics, top)
+        rasp = _Curve(rough) if rough else None
         samples = array.array("f", bytes(4 * count))
         phase = 0.0
+        odd = False
         for i, hz in enumerate(self._pitch(pitch, count, vibrato, wobble)):
+            odd ^= phase + hz / RATE >= 1.0
             phase = (phase + hz / RATE) % 1.0
             at, frac = divmod(phase * TABLE_SIZE, 1.0)
             at = int(at)
             samples[i] = table[at] + (table[at + 1] - table[at]) * frac
+            if odd and rasp is not None:
+                samples[i] *= 1.0 - rasp(i / RATE)
         return self._from_samples(samples, fx)
 
     def clicks(self, rate: Sequence[tuple[float, float]], seconds: float, wobble: float = 0.0,
@@ -223,6 +240,14 @@ class Studio:
                 phase -= 1.0
                 samples[i] = 0.5
         return self._from_samples(samples, fx)
+
+    def samples(self, sound: Path) -> array.array:
+        """The sound's samples as floats, full scale 1.0."""
+        samples = array.array("f", self.run(sound, "-t", "raw", "-e", "floating-point",
+                                            "-b", 32, "-L", "-"))
+        if sys.byteorder != "little":
+            samples.byteswap()
+        return samples
 
     def _from_samples(self, samples: array.array, fx: Sequence = ()) -> Path:
         if sys.byteorder != "little":
@@ -243,10 +268,7 @@ class Studio:
     def shape(self, sound: Path, envelope: Sequence[tuple[float, float]]) -> Path:
         """Multiplies the sound by a (time, gain) breakpoint curve, gains from 0 to 1, for
         the swells and bursts sox's fades cannot draw."""
-        raw = self.run(sound, "-t", "raw", "-e", "floating-point", "-b", 32, "-L", "-")
-        samples = array.array("f", raw)
-        if sys.byteorder != "little":
-            samples.byteswap()
+        samples = self.samples(sound)
         gain = _Curve(envelope)
         for i in range(len(samples)):
             samples[i] *= gain(i / RATE)
@@ -255,7 +277,7 @@ class Studio:
     def mix(self, *layers) -> Path:
         """Plays layers together. A layer is a sound, or (sound, start seconds, gain dB).
         Each is also scaled by 1/n, as sox does by default, so that layers at 0 dB cannot
-        clip together; the level lost is won back when render() normalises."""
+        clip together; the level lost is won back when render() sets the loudness."""
         args = []
         for layer in layers:
             sound, start, gain = layer if isinstance(layer, tuple) else (layer, 0.0, 0.0)
@@ -278,28 +300,106 @@ class Studio:
                        "fade", "q", fade_in, seconds, fade_out)
 
 
+# ---- Loudness ------------------------------------------------------------------------
+
+def _k_weighting(rate: int) -> list[tuple[float, float, float, float, float]]:
+    """The two biquads (b0, b1, b2, a1, a2) of the loudness meter's ear: a shelf lifting
+    the top by 4 dB, as a head does, and a highpass under 40 Hz. They are given as analogue
+    prototypes and mapped to the rate by the bilinear transform, so that they fit 22.05 kHz
+    as well as the 48 kHz the usual tables are for."""
+    k = math.tan(math.pi * 1681.974450955533 / rate)
+    q = 0.7071752369554196
+    vh = 10 ** (3.999843853973347 / 20)
+    vb = vh ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf = ((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+             2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0)
+    k = math.tan(math.pi * 38.13547087602444 / rate)
+    q = 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    return [shelf, (1.0, -2.0, 1.0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0)]
+
+
+@dataclass(frozen=True)
+class Loudness:
+    loudest: float       # LUFS of the loudest 400 ms
+    integrated: float    # LUFS over the whole, gated as a programme meter gates
+
+
+def loudness(samples: Sequence[float], rate: int = RATE) -> Loudness:
+    """A loudness meter's two readings of samples (full scale 1.0), -inf for silence.
+    The loudest 400 ms is what the cues are matched by: most of them are over in a second,
+    which a programme's gated figure would measure more by how long they ring than by how
+    loud they are. Both are the figures a broadcast loudness meter shows, so any such meter
+    can check the cues."""
+    for b0, b1, b2, a1, a2 in _k_weighting(rate):
+        out = []
+        x1 = x2 = y1 = y2 = 0.0
+        for x in samples:
+            y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+            x2, x1, y2, y1 = x1, x, y1, y
+            out.append(y)
+        samples = out
+    # Running sums of the energy, so that every window is one subtraction. A sound shorter
+    # than the window is read as the meter would read it followed by silence.
+    window = round(0.4 * rate)
+    energy = [0.0]
+    total = 0.0
+    for y in samples:
+        total += y * y
+        energy.append(total)
+    energy += [total] * max(0, window + 1 - len(energy))
+
+    def lufs(mean_square: float) -> float:
+        return -0.691 + 10 * math.log10(mean_square) if mean_square > 0 else -math.inf
+
+    loudest = max(energy[i + window] - energy[i] for i in range(len(energy) - window)) / window
+    # The programme figure: windows every 100 ms; those under -70 LUFS are left out, and
+    # then those more than 10 LU under the mean of the rest.
+    blocks = [(energy[i + window] - energy[i]) / window
+              for i in range(0, len(energy) - window, round(0.1 * rate))]
+    blocks = [b for b in blocks if lufs(b) > -70]
+    if blocks:
+        gate = lufs(sum(blocks) / len(blocks)) - 10
+        blocks = [b for b in blocks if lufs(b) > gate]
+    return Loudness(lufs(loudest), lufs(sum(blocks) / len(blocks)) if blocks else -math.inf)
+
+
 def render(cue: Cue, sox: str, scratch: Path, out: Path) -> None:
-    """Renders one cue to `out` as a 16-bit mono WAV peaking 1 dB under full scale, using
-    the empty folder scratch for its steps."""
+    """Renders one cue to `out` as a 16-bit mono WAV whose loudest moment reads LOUDNESS,
+    using the empty folder scratch for its steps."""
     studio = Studio(sox, scratch, zlib.crc32(cue.file.encode("utf-8")))
     sound = cue.recipe(studio)
+    samples = studio.samples(sound)
+    level = loudness(samples).loudest
+    if level == -math.inf:
+        raise SoundError("is silent")
+    gain = LOUDNESS - level
+    peak = 20 * math.log10(max(map(abs, samples))) + gain
+    if peak > CEILING:
+        raise SoundError(f"would peak at {peak:+.1f} dBFS at {LOUDNESS:g} LUFS, over the "
+                         f"ceiling of {CEILING:g} dBFS: its peaks stand too far above its body")
     studio.run(sound, "-t", "wav", "-e", "signed-integer", "-b", BITS, "-r", RATE, "-c", 1, out,
-               "gain", "-n", -1)
+               "gain", f"{gain:.2f}")
 
 
 # ---- The cues ----------------------------------------------------------------------------
 
 @cue("gunshot.wav", 0.8, 1.3)
 def gunshot(s: Studio) -> Path:
-    # The bang: noise over a thump that drops in pitch, driven hard, then given a pistol's
-    # envelope of a millisecond's rise and a steep fall (after the drive, which would
-    # otherwise flatten the fall).
-    noise = s.synth(0.8, "whitenoise", fx=["lowpass", 8000])
-    thump = s.tone([(0, 200), (0.15, 55)], 0.8, SINE)
-    bang = s.shape(s.fx(s.mix(noise, (thump, 0, 2)), "overdrive", 15, "gain", -4,
-                          "highpass", 30, "lowpass", 9000),
-                   [(0, 0), (0.001, 1), (0.006, 0.6), (0.025, 0.25), (0.07, 0.08),
-                    (0.18, 0.02), (0.4, 0.004), (0.8, 0)])
+    # The crack: a bright edge of a few milliseconds, the bullet leaving the barrel.
+    crack = s.shape(s.synth(0.03, "whitenoise", fx=["highpass", 2000]),
+                    decay(0.03, 0.003, attack=0.0005))
+    # The blast behind it, which is what the ear takes for the loudness of a shot: noise over
+    # a thump that drops in pitch, driven hard, held for a good tenth of a second and then
+    # let go (shaped after the drive, which would otherwise flatten the fall).
+    noise = s.synth(0.8, "whitenoise", fx=["lowpass", 5000])
+    thump = s.tone([(0, 200), (0.1, 90), (0.3, 70)], 0.8, SINE)
+    blast = s.shape(s.fx(s.mix(noise, (thump, 0, 0)), "overdrive", 20, "gain", -4,
+                         "highpass", 35, "lowpass", 7000),
+                    [(0, 0), (0.002, 1), (0.012, 0.8), (0.05, 0.7), (0.1, 0.5), (0.13, 0.28),
+                     (0.18, 0.08), (0.3, 0.025), (0.5, 0.006), (0.8, 0)])
+    bang = s.mix((crack, 0, -4), blast)
     # The echo: a far wall answering a quarter of a second later, duller and quieter, and
     # a fainter second bounce; the room's reverb joins them into one tail.
     far = s.fx(bang, "pad", 0, 0.5, "lowpass", 2500, "reverb", 50, 70, 100)
@@ -405,21 +505,33 @@ def respirator(s: Studio) -> Path:
 
 @cue("doorcreak.wav", 0.9, 1.7)
 def doorcreak(s: Studio) -> Path:
-    # A hinge sticking and slipping: a train of clicks whose rate wanders as the door
-    # swings, rung through the resonances of a wooden panel, after the latch lets go.
+    # The latch lets go, and the hinge groans as it starts to turn: a train of clicks whose
+    # rate wanders as the door swings, rung through the resonances of a wooden panel.
     seconds = 1.4
-    rate = [(0.0, 45), (0.1, 55), (0.3, 130), (0.5, 85), (0.75, 240), (0.95, 190),
-            (1.15, 300), (1.3, 140)]
+    rate = [(0.0, 40), (0.1, 50), (0.3, 120), (0.5, 85), (0.75, 160), (0.95, 130),
+            (1.15, 190), (1.3, 110)]
     clicks = s.clicks(rate, seconds, wobble=180)
     panel = s.fx(clicks, "highpass", 250, "lowpass", 3500, "lowpass", 5000,
                  "equalizer", 480, "6q", 14, "equalizer", 1100, "8q", 12,
                  "equalizer", 2300, "8q", 10, "gain", -10)
-    # The grip of the hinge comes and goes.
+    # Once the door swings freely the dry hinge squeals: stick and slip too fast to hear
+    # apart, a thin, rough tone that climbs with the speed of the door, sags as it slows
+    # for a moment, and climbs higher before it stops.
+    squeal = s.tone([(0.0, 520), (0.35, 560), (0.6, 820), (0.8, 700), (1.1, 1180),
+                     (seconds, 1050)], seconds, (1.0, 0.6, 0.45, 0.2, 0.15, 0.08),
+                    vibrato=(11.0, 25), wobble=50,
+                    fx=["gain", -6, "highpass", 400, "equalizer", 1100, "8q", 6, "gain", -6,
+                        "tremolo", 23, 50])
+    # The grip of the hinge comes and goes, the squeal with it.
     grip = [(0.0, 0.0), (0.08, 0.5)] + [
         (0.08 + 0.05 * i, s.random.uniform(0.45, 1.0)) for i in range(1, 24)] + [(seconds, 0.0)]
-    creak = s.shape(panel, grip)
-    latch = s.shape(s.synth(0.06, "whitenoise", fx=["bandpass", 1800, "3q"]), decay(0.06, 0.008))
-    return s.finish(s.mix(creak, (latch, 0, 2)), seconds, room=(25, 50, 40))
+    swinging = [(0.0, 0.0), (0.3, 0.0), (0.45, 0.7), (0.6, 1.0), (0.78, 0.5), (0.9, 0.9),
+                (1.2, 1.0), (1.32, 0.4), (seconds, 0.0)]
+    hinge = s.mix(s.shape(panel, grip), (s.shape(s.shape(squeal, grip), swinging), 0, -7))
+    latch = s.shape(s.synth(0.06, "whitenoise", fx=["bandpass", 1800, "3q"]),
+                    decay(0.06, 0.008, attack=0.004))
+    return s.finish(s.mix(hinge, (latch, 0.01, -9)), seconds, room=(25, 50, 40),
+                    fade_in=0.005)
 
 
 @cue("intromelody.wav", 4.0, 6.5)
@@ -460,20 +572,35 @@ def vowel(s: Studio, source: Path, formants: Sequence[tuple[float, float, float]
 
 @cue("scream.wav", 1.2, 1.9)
 def scream(s: Studio) -> Path:
-    # A man's "aaah!": the voice leaps up, holds high and strained, and breaks off
-    # downwards. The strain is a rough, fast flutter of the loudness, a shaky pitch and
-    # breath through the tight throat; the vowel is a shouted open "a", made by the
-    # formants of a man's vocal tract, filtered twice to make them stand out.
+    # A man's "aaah!": the voice leaps up past where it can hold, overshoots and wavers,
+    # cracks up into a thin falsetto for a moment, falls back into the chest with a growl,
+    # and sags away downwards as the breath runs out. The vowel is a shouted open "a", made
+    # by the formants of a man's vocal tract, filtered twice to make them stand out.
     seconds = 1.55
-    pitch = [(0.0, 190), (0.07, 330), (0.2, 410), (0.7, 395), (1.1, 370), (1.35, 300),
-             (seconds, 210)]
-    folds = s.tone(pitch, seconds, BUZZ, vibrato=(7.0, 35), wobble=80, fx=["gain", -6])
+    crack, back = 0.6, 0.74
+    pitch = [(0.0, 190), (0.07, 400), (0.13, 480), (0.22, 425), (0.4, 460), (crack, 440),
+             (crack + 0.015, 650), (back - 0.03, 600), (back, 390), (0.95, 380), (1.1, 340),
+             (1.35, 250), (seconds, 170)]
+    # The rasp comes with the leap, eases while the voice holds, and grows as it tires; the
+    # falsetto is clean.
+    rasp = [(0.0, 0.6), (0.15, 0.25), (0.45, 0.4), (crack, 0.55), (crack + 0.01, 0.0),
+            (back - 0.01, 0.0), (back, 0.5), (1.2, 0.65), (seconds, 0.4)]
+    chest = s.tone(pitch, seconds, BUZZ, vibrato=(5.5, 40), wobble=70, rough=rasp,
+                   fx=["gain", -6])
+    # The falsetto is another voice: fewer overtones, and there only for the crack.
+    head = s.tone(pitch, seconds, (1.0, 0.35, 0.15, 0.08, 0.04), vibrato=(6.5, 30), wobble=50,
+                  fx=["gain", -6])
+    # At each break the voice drops out for a moment, as a cracking voice does.
+    folds = s.mix(s.shape(chest, [(crack - 0.01, 1), (crack + 0.005, 0), (back - 0.005, 0),
+                                  (back + 0.02, 1)]),
+                  s.shape(head, [(crack, 0), (crack + 0.025, 1), (back - 0.03, 0.9),
+                                 (back - 0.005, 0)]))
     breath = s.synth(seconds, "pinknoise", fx=["highpass", 800])
     source = s.mix(folds, (breath, 0, -9))
-    tract = [(880, 140, 0), (1350, 160, -2), (2700, 220, -8), (3600, 260, -14)]
+    tract = [(850, 260, 0), (1300, 280, -2), (2700, 350, -6), (3500, 400, -10)]
     aah = vowel(s, vowel(s, source, tract), tract)
     # sox's overdrive bends the wave lopsided, which leaves an offset the highpass takes out.
-    aah = s.fx(aah, "gain", -6, "tremolo", 55, 45, "overdrive", 10, "gain", -3, "highpass", 150)
+    aah = s.fx(aah, "gain", -6, "overdrive", 10, "gain", -3, "highpass", 150)
     aah = s.shape(aah, [(0, 0), (0.05, 0.9), (0.2, 1.0), (1.1, 0.85), (1.4, 0.4), (seconds, 0)])
     return s.finish(aah, seconds + 0.15, room=(30, 50, 60), fade_out=0.15)
 

@@ -23,6 +23,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import build_assets as ba  # noqa: E402
+import sound_cues  # noqa: E402
 
 REPO = Path(__file__).resolve().parents[2]
 REPO_ART = REPO / "screens" / "art"
@@ -476,6 +477,101 @@ def dominant_hz(samples: list[float], rate: int, start: float, seconds: float,
     return best
 
 
+def pitch_hz(samples: list[float], rate: int, start: float, seconds: float,
+             low: float, high: float) -> float:
+    """The pitch of a stretch of voice or squeal between low and high, to within 1 %: the
+    frequency whose harmonics stand out most above what lies halfway between them. Unlike
+    the strongest frequency, it is not fooled by a vowel that makes the second or third
+    harmonic the loudest."""
+    stretch = samples[int(start * rate):int((start + seconds) * rate)]
+    n = len(stretch)
+    stretch = [v * (0.5 - 0.5 * math.cos(2 * math.pi * i / n)) for i, v in enumerate(stretch)]
+    amplitudes = {}
+
+    def amplitude(hz):
+        key = round(hz / 4)                 # 4 Hz apart is finer than the stretch can tell
+        if key not in amplitudes:
+            c = 2 * math.cos(2 * math.pi * key * 4 / rate)
+            s1 = s2 = 0.0
+            for v in stretch:
+                s1, s2 = v + c * s1 - s2, s1
+            amplitudes[key] = math.sqrt(max(0.0, s1 * s1 + s2 * s2 - c * s1 * s2))
+        return amplitudes[key]
+
+    best, best_score, hz = low, -math.inf, low
+    while hz <= high:
+        score = sum(amplitude(k * hz) - amplitude((k - 0.5) * hz) for k in range(1, 6))
+        if score > best_score:
+            best, best_score = hz, score
+        hz *= 1.01
+    return best
+
+
+def semitones(low: float, high: float) -> float:
+    return 12 * math.log2(high / low)
+
+
+def body_seconds(samples: list[float], rate: int) -> float:
+    """How long a bang holds within 10 dB of its loudest 20 ms, read every 5 ms."""
+    levels = [rms_db(samples, rate, k * 0.005, 0.02)
+              for k in range(int(len(samples) / rate / 0.005) - 4)]
+    loudest = max(levels)
+    return 0.005 * next(k for k, level in enumerate(levels) if level < loudest - 10)
+
+
+def sine(hz: float, seconds: float, db: float = 0.0, rate: int = 22050) -> list[float]:
+    return [10 ** (db / 20) * math.sin(2 * math.pi * hz * i / rate)
+            for i in range(round(seconds * rate))]
+
+
+def silence(seconds: float, rate: int = 22050) -> list[float]:
+    return [0.0] * round(seconds * rate)
+
+
+class LoudnessMeterTests(unittest.TestCase):
+    """The meter the cues are matched by, against the broadcast loudness standard: its
+    published weighting, and a full-scale 997 Hz sine reading -3.01 LUFS."""
+
+    def test_its_ear_is_the_standard_one_at_any_rate(self):
+        # The coefficients are published for 48 kHz only.
+        published = [(1.53512485958697, -2.69169618940638, 1.19839281085285,
+                      -1.69065929318241, 0.73248077421585),
+                     (1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621)]
+        for ours, theirs in zip(sound_cues._k_weighting(48000), published):
+            for a, b in zip(ours, theirs):
+                self.assertAlmostEqual(a, b, places=9)
+        # Deaf to rumble, a little keener up high, and the same at the cues' rate.
+        for hz, reading in [(20, -17.0), (100, -4.8), (997, -3.01), (4000, 0.3)]:
+            for rate in (22050, 48000):
+                with self.subTest(hz=hz, rate=rate):
+                    reading_here = sound_cues.loudness(sine(hz, 1, rate=rate), rate).loudest
+                    self.assertAlmostEqual(reading_here, reading, delta=0.1)
+
+    def test_readings(self):
+        # The programme figure of a one-second tone followed by silence: the windows that
+        # overlap its end read a little under it.
+        tone_then_silence = -23.01 + 10 * math.log10(8.5 / 10)
+        cases = [
+            # (label, samples, loudest 400 ms, integrated)
+            ("20 dB down", sine(997, 1, -20), -23.01, -23.01),
+            # A tenth of a second fills a quarter of the window.
+            ("a short burst", silence(0.5) + sine(997, 0.1) + silence(0.5), -9.03, None),
+            ("shorter than the window", sine(997, 0.2), -6.02, None),
+            ("a tone, then silence", sine(997, 1, -20) + silence(3), -23.01, tone_then_silence),
+            # More than 10 LU under the rest, a quiet end is gated out as silence is.
+            ("a tone, then quiet", sine(997, 1, -20) + sine(997, 3, -45), -23.01,
+             tone_then_silence),
+            ("under the absolute gate", sine(997, 1, -75), -78.01, -math.inf),
+            ("silence", silence(1), -math.inf, -math.inf),
+        ]
+        for label, samples, loudest, integrated in cases:
+            with self.subTest(label):
+                reading = sound_cues.loudness(samples, 22050)
+                self.assertAlmostEqual(reading.loudest, loudest, delta=0.05)
+                if integrated is not None:
+                    self.assertAlmostEqual(reading.integrated, integrated, delta=0.05)
+
+
 SYNTHETIC_RECIPES = """
 from types import SimpleNamespace
 CUES = {}
@@ -611,14 +707,52 @@ class SoundTests(unittest.TestCase):
                 self.assertGreaterEqual(wav_file.seconds, shortest)
                 self.assertLessEqual(wav_file.seconds, longest)
                 self.assertLess(path.stat().st_size, 300_000)
-                # Normalised, and not clipped flat against full scale.
-                peak = max(map(abs, wav_file.samples)) / 32768
-                self.assertTrue(0.8 < peak < 0.95, peak)
+                # Every cue but the shot, whose edge is the point of it, starts from silence
+                # rather than with a click: its first millisecond stays far under its peak.
+                if file != "gunshot.wav":
+                    first_ms = wav_file.samples[:wav_file.rate // 1000]
+                    self.assertLess(max(map(abs, first_ms)), 0.1 * max(map(abs, wav_file.samples)))
+
+    def test_cues_are_equally_loud_and_never_clip(self):
+        # Matched by their loudest 400 ms, so a bang that is over in a tenth of a second
+        # stands as loud as a siren; their peaks then fall where they may, but under the
+        # ceiling.
+        ceiling = 10 ** (sound_cues.CEILING / 20)
+        levels = {}
+        for file in CUE_LENGTHS:
+            with self.subTest(file):
+                samples, rate = samples_of(self.sounds / file)
+                levels[file] = sound_cues.loudness(samples, rate).loudest
+                self.assertAlmostEqual(levels[file], sound_cues.LOUDNESS, delta=0.25)
+                self.assertLessEqual(max(map(abs, samples)), ceiling)
+        self.assertLess(max(levels.values()) - min(levels.values()), 0.5, levels)
 
     def test_cues_have_their_telltale_shapes(self):
+        # The shot: its loudest at once, a blast held for a good tenth of a second, and
+        # an echo that dies away long before the end.
         shot, rate = samples_of(self.sounds / "gunshot.wav")
         self.assertLess(max(range(len(shot)), key=lambda i: abs(shot[i])), 0.01 * rate)
+        self.assertTrue(0.1 <= body_seconds(shot, rate) <= 0.15, body_seconds(shot, rate))
         self.assertGreater(rms_db(shot, rate, 0, 0.05) - rms_db(shot, rate, 0.7, 0.3), 30)
+
+        # The door's hinge squeals in a tone that glides, not steps, up by more than a
+        # fifth as the door swings.
+        door, rate = samples_of(self.sounds / "doorcreak.wav")
+        squeal = [pitch_hz(door, rate, t, 0.06, 400, 1500) for t in (0.4, 0.9, 1.0, 1.1)]
+        self.assertGreater(semitones(squeal[0], squeal[-1]), 7, squeal)
+        for low, high in zip(squeal[1:], squeal[2:]):
+            self.assertTrue(0.5 < semitones(low, high) < 4, squeal)
+
+        # The scream is no steady buzz: the pitch wanders over most of an octave, and the
+        # voice cracks up into falsetto and falls back, each within 50 ms.
+        scream, rate = samples_of(self.sounds / "scream.wav")
+        voice = [pitch_hz(scream, rate, 0.1 + 0.05 * k, 0.06, 280, 800) for k in range(21)]
+        self.assertGreater(semitones(min(voice), max(voice)), 9, voice)
+        steps = [semitones(a, b) for a, b in zip(voice, voice[1:])]
+        cracks, falls_back = steps.index(max(steps)), steps.index(min(steps))
+        self.assertGreater(steps[cracks], 4, voice)
+        self.assertLess(steps[falls_back], -4, voice)
+        self.assertLess(cracks, falls_back, voice)
 
         # Two tones, a fourth apart, taking turns every half second; the whole passing
         # lower at the end than at the start, as the ambulance drives off.
@@ -687,6 +821,16 @@ class SoundTests(unittest.TestCase):
                 "def gunshot(s: Studio) -> Path:\n",
                 "def gunshot(s: Studio) -> Path:\n    s.fx(s.synth(0.1, 'sine', 440), 'nosucheffect')\n"),
              "gunshot.wav: sox .*nosucheffect"),
+            # Brought up to the loudness of the rest, a lone click would go far past full scale.
+            ("all peak and no body", lambda text: text.replace(
+                "def gunshot(s: Studio) -> Path:\n",
+                "def gunshot(s: Studio) -> Path:\n"
+                "    return s.shape(s.synth(1, 'whitenoise'), [(0, 0), (0.001, 1), (0.002, 0)])\n"),
+             r"gunshot.wav: would peak at \+\d+\.\d dBFS at -16 LUFS, over the ceiling of -1 dBFS"),
+            ("silence", lambda text: text.replace(
+                "def gunshot(s: Studio) -> Path:\n",
+                "def gunshot(s: Studio) -> Path:\n    return s.synth(1, 'whitenoise', fx=['vol', 0])\n"),
+             "gunshot.wav: is silent"),
         ]
         for label, breakage, message in cases:
             with self.subTest(label):
