@@ -8,7 +8,7 @@
 namespace runtime {
 
 Window::Window(Application& app, const WindowDescription& description)
-    : app_(app), record_(description.window) {
+    : app_(app), record_(description.window), file_(description.file) {
   std::map<std::string, Control*, std::less<>> byName;
   for (const ControlRecord& record : description.controls) {
     Control* parent = nullptr;
@@ -34,7 +34,8 @@ Control& Window::control(std::string_view name, std::optional<int> index) const 
   if (Control* c = find(name, index)) return *c;
   std::string full(name);
   if (index) full += "(" + std::to_string(*index) + ")";
-  throw UnknownControl("window '" + record_.name + "' has no control '" + full + "'");
+  throw UnknownControl(file_ + ": the window '" + record_.name + "' has no control '" + full +
+                       "', which the program needs");
 }
 
 std::vector<Control*> Window::stackingOrder(const std::vector<Control*>& siblings) {

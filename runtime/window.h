@@ -63,6 +63,7 @@ class Window {
 
   Application& app_;
   WindowRecord record_;
+  std::string file_;  // where the window was described, for messages
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> topLevel_;
   bool visible_ = false;

@@ -11,7 +11,7 @@ PLAY="$BUILD/play"
 
 # What the game wrote goes with the failure: SDL and the game explain themselves there.
 fail() {
-  if [ -s "${WORK:-}/game.log" ]; then
+  if [ -s "${WORK:-}/program.log" ]; then
     echo "--- orvo3 wrote:" >&2
     cat "$WORK/program.log" >&2
   fi

@@ -1,4 +1,4 @@
-// Handlers of the exterior whose items or state come from locations not yet built: the
+// Handlers of the exterior whose items or state come from elsewhere in the hospital: the
 // wrench and the rag on the gas cylinder, the magazine and friends on the porter, and the
 // car park once the diamonds are out. They are driven directly, as the drop or click would.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The game window's frame, inventory routines, dialogue highlight and ending screens, on the
-// real game window description. Routines whose callers live in locations not yet built are
+// real game window description. Routines whose callers live in other locations are
 // driven directly; clicks go through the pointer as a player's would.
 #include <gtest/gtest.h>
 
