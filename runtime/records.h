@@ -23,6 +23,9 @@ inline constexpr std::pair<Cursor, const char*> kCursorNames[] = {
     {Cursor::RightArrow, "rightarrow"},
 };
 
+// Every custom cursor's icon is a 32 x 32 picture with its hot spot at the centre.
+constexpr int kCursorIconSize = 32;
+
 inline const char* cursorName(Cursor cursor) {
   for (const auto& [c, name] : kCursorNames) {
     if (c == cursor) return name;

@@ -10,7 +10,7 @@
 #include <set>
 #include <string_view>
 
-#include "screens/image_header.h"
+#include "runtime/image_file.h"
 
 namespace screens {
 namespace {
@@ -152,26 +152,7 @@ class Reader {
   }
 
   void checkAsset(const toml::node& at, const runtime::PictureRef& ref) {
-    const auto expected = formatForExtension(ref.file);
-    if (!expected || ref.file.find('/') != std::string::npos) {
-      problem(at, "picture '" + ref.file + "' must be a plain .jpg, .gif or .ico file name");
-      return;
-    }
-    const std::string path = assetDir_ + "/" + ref.file;
-    if (!std::filesystem::exists(path)) {
-      problem(at, "picture '" + ref.file + "' is missing from " + assetDir_);
-      return;
-    }
-    const auto header = readImageHeader(path);
-    if (!header) {
-      problem(at, "picture '" + ref.file + "' is damaged or of an unknown format");
-    } else if (header->format != *expected) {
-      problem(at, "picture '" + ref.file + "' is " + formatName(header->format) + ", not " + formatName(*expected));
-    } else if (header->width != ref.width || header->height != ref.height) {
-      problem(at, "picture '" + ref.file + "' is " + std::to_string(header->width) + " x " +
-                      std::to_string(header->height) + " px, not " + std::to_string(ref.width) + " x " +
-                      std::to_string(ref.height));
-    }
+    if (auto problem = assetProblem(assetDir_, ref)) this->problem(at, *problem);
   }
 
  private:
@@ -420,7 +401,28 @@ std::vector<std::string> filesOf(const std::string& folder) {
 
 }  // namespace
 
-std::string Problem::text() const { return file + ":" + std::to_string(line) + ": " + message; }
+std::optional<std::string> assetProblem(const std::string& assetDir, const runtime::PictureRef& ref) {
+  const auto expected = runtime::formatForExtension(ref.file);
+  const std::string name = "picture '" + ref.file + "' ";
+  if (!expected || ref.file.find('/') != std::string::npos) return name + "must be a plain .jpg, .gif or .ico file name";
+  const std::string path = assetDir + "/" + ref.file;
+  const runtime::ImageCheck check = runtime::inspectImage(path);
+  if (check.problem == "is missing") return name + "is missing from " + assetDir;
+  if (!check.header) return name + check.problem;
+  const runtime::ImageHeader& header = *check.header;
+  if (header.format != *expected) {
+    return name + "is " + runtime::formatName(header.format) + ", not " + runtime::formatName(*expected);
+  }
+  if (header.width != ref.width || header.height != ref.height) {
+    return name + "is " + std::to_string(header.width) + " x " + std::to_string(header.height) + " px, not " +
+           std::to_string(ref.width) + " x " + std::to_string(ref.height);
+  }
+  return std::nullopt;
+}
+
+std::string Problem::text() const {
+  return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+}
 
 Loaded loadWindow(const std::string& folder, const std::string& assetDir) {
   Loaded out;

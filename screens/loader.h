@@ -15,7 +15,7 @@ namespace screens {
 
 struct Problem {
   std::string file;
-  int line = 0;
+  int line = 0;  // 0 where the problem is the whole file
   std::string message;
   std::string text() const;  // "FILE:LINE: MESSAGE"
 };
@@ -38,6 +38,10 @@ Loaded loadWindow(const std::string& folder, const std::string& assetDir);
 std::optional<std::vector<runtime::WindowDescription>> loadWindows(const std::vector<std::string>& folders,
                                                                    const std::string& assetDir,
                                                                    std::ostream& errors);
+
+// What is wrong with a picture a description names, if anything: it must be a plain file name
+// of a known format, present in assetDir, sound, and of the stated size.
+std::optional<std::string> assetProblem(const std::string& assetDir, const runtime::PictureRef& ref);
 
 // Writes a list of problems as the programs print it.
 void report(const std::vector<Problem>& problems, std::ostream& errors);

@@ -11,9 +11,24 @@ std::optional<ProgramData> loadProgramData(const std::vector<std::string>& windo
   std::vector<std::string> folders;
   for (const std::string& folder : windowFolders) folders.push_back(data + "/" + folder);
   ProgramData out{data + "/assets", {}};
-  auto windows = loadWindows(folders, out.assetDir, errors);
-  if (!windows) return std::nullopt;
-  out.windows = std::move(*windows);
+  std::vector<Problem> problems;
+  for (const std::string& folder : folders) {
+    Loaded loaded = loadWindow(folder, out.assetDir);
+    problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
+    out.windows.push_back(std::move(loaded.description));
+  }
+  // The pointer's icons are used by every window, whether a description names them or not.
+  for (const auto& [cursor, name] : runtime::kCursorNames) {
+    if (cursor == runtime::Cursor::Arrow) continue;
+    const runtime::PictureRef icon{std::string(name) + ".ico", runtime::kCursorIconSize, runtime::kCursorIconSize};
+    if (auto problem = assetProblem(out.assetDir, icon)) {
+      problems.push_back({out.assetDir + "/" + icon.file, 0, "the " + std::string(name) + " cursor's " + *problem});
+    }
+  }
+  if (!problems.empty()) {
+    report(problems, errors);
+    return std::nullopt;
+  }
   return out;
 }
 

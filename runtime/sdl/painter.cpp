@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/message_box.h"
 
@@ -81,6 +82,7 @@ void Painter::drawText(const std::string& text, const FontSpec& font, Rgb colour
 }
 
 void Painter::paintWindow(const Application& app, const Window& window, SDL_Surface* target) {
+  if (!target) return;  // a canvas that could not be made; the caller has said so
   const SDL_Rect all{0, 0, target->w, target->h};
   fill(target, all, all, resolveColour(window.record().back));
   paintChildren(app, window.topLevel(), all, target);
@@ -107,7 +109,7 @@ void Painter::paintControl(const Application& app, const Control& c, const SDL_R
       const int inset = static_cast<int>(c.borderInset()) / kTwipsPerPixel;
       const SDL_Rect client = intersect({rect.x + inset, rect.y + inset, rect.w - 2 * inset, rect.h - 2 * inset}, clip);
       if (c.record().picture) {
-        if (SDL_Surface* picture = pictures_.get(c.record().picture->file)) {
+        if (SDL_Surface* picture = pictures_.get(*c.record().picture)) {
           SDL_SetClipRect(target, &client);
           SDL_Rect at{rect.x + inset, rect.y + inset, picture->w, picture->h};
           SDL_BlitSurface(picture, nullptr, target, &at);
@@ -200,10 +202,13 @@ void Painter::paintLine(const Control& c, const SDL_Rect& clip, SDL_Surface* tar
   const int x1 = px(originX + static_cast<float>(c.record().x1)), y1 = px(originY + static_cast<float>(c.record().y1));
   const int x2 = px(originX + static_cast<float>(c.record().x2)), y2 = px(originY + static_cast<float>(c.record().y2));
   const Rgb colour = resolveColour(c.record().fore);
-  const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-  for (int i = 0; i <= steps; ++i) {
-    const int x = steps ? x1 + (x2 - x1) * i / steps : x1;
-    const int y = steps ? y1 + (y2 - y1) * i / steps : y1;
+  // The description keeps end points within a few thousand screens, so 64 bits hold the
+  // products below and the walk stays short.
+  const std::int64_t dx = std::int64_t{x2} - x1, dy = std::int64_t{y2} - y1;
+  const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+  for (std::int64_t i = 0; i <= steps; ++i) {
+    const auto x = static_cast<int>(steps ? x1 + dx * i / steps : x1);
+    const auto y = static_cast<int>(steps ? y1 + dy * i / steps : y1);
     fill(target, {x, y, 1, 1}, clip, colour);
   }
 }

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include "runtime/image_file.h"
+
 namespace runtime::sdl {
 
 PictureCache::PictureCache(std::string assetDir) : assetDir_(std::move(assetDir)) {}
@@ -12,15 +14,44 @@ PictureCache::~PictureCache() {
   for (auto& [file, surface] : pictures_) SDL_FreeSurface(surface);
 }
 
-SDL_Surface* PictureCache::get(const std::string& file) {
-  auto it = pictures_.find(file);
-  if (it != pictures_.end()) return it->second;
-  const std::string path = assetDir_ + "/" + file;
+namespace {
+
+// The file is inspected before the decoder sees it, so that a damaged header can never make
+// the decoder allocate for a picture far larger than the file; and the decoded picture must
+// be the size that was asked for, or it is not drawn at all.
+SDL_Surface* decode(const std::string& path, int width, int height) {
+  const ImageCheck check = inspectImage(path);
+  if (!check.header) {
+    std::cerr << "warning: the picture " << path << " " << check.problem << "; it is not drawn\n";
+    return nullptr;
+  }
+  if (check.header->width != width || check.header->height != height) {
+    std::cerr << "warning: the picture " << path << " is " << check.header->width << " x " << check.header->height
+              << " px, not " << width << " x " << height << "; it is not drawn\n";
+    return nullptr;
+  }
   SDL_Surface* loaded = IMG_Load(path.c_str());
-  SDL_Surface* picture = nullptr;
   if (!loaded) {
     std::cerr << "warning: cannot read the picture " << path << ": " << IMG_GetError() << "\n";
-  } else {
+    return nullptr;
+  }
+  if (loaded->w != width || loaded->h != height) {
+    std::cerr << "warning: the picture " << path << " decodes to " << loaded->w << " x " << loaded->h
+              << " px, not " << width << " x " << height << "; it is not drawn\n";
+    SDL_FreeSurface(loaded);
+    return nullptr;
+  }
+  return loaded;
+}
+
+}  // namespace
+
+SDL_Surface* PictureCache::get(const std::string& file, int width, int height) {
+  auto it = pictures_.find(file);
+  if (it != pictures_.end()) return it->second;
+  SDL_Surface* loaded = decode(assetDir_ + "/" + file, width, height);
+  SDL_Surface* picture = nullptr;
+  if (loaded) {
     // One pixel format for everything makes every blit a plain copy or a plain blend.
     picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     const bool transparent = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || SDL_HasColorKey(loaded);

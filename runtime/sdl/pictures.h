@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "runtime/records.h"
+
 namespace runtime::sdl {
 
 class PictureCache {
@@ -15,9 +17,10 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // Null when the file is missing or damaged; that is reported once and the control shows
-  // its back colour instead.
-  SDL_Surface* get(const std::string& file);
+  // Null when the file is missing, damaged or not of the size it is meant to be; that is
+  // reported once and the control shows its back colour instead.
+  SDL_Surface* get(const std::string& file, int width, int height);
+  SDL_Surface* get(const PictureRef& picture) { return get(picture.file, picture.width, picture.height); }
   const std::string& assetDir() const { return assetDir_; }
 
  private:

@@ -34,7 +34,7 @@ SdlHost::SdlHost(Application& app, Painter& painter, PictureCache& pictures)
   cursors_[Cursor::Arrow] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   for (const auto& [kind, name] : kCursorNames) {
     if (kind == Cursor::Arrow) continue;
-    SDL_Surface* icon = pictures_.get(std::string(name) + ".ico");
+    SDL_Surface* icon = pictures_.get(std::string(name) + ".ico", kCursorIconSize, kCursorIconSize);
     // The icon's centre is the hot spot.
     SDL_Cursor* cursor = icon ? SDL_CreateColorCursor(icon, icon->w / 2, icon->h / 2) : nullptr;
     cursors_[kind] = cursor ? cursor : cursors_[Cursor::Arrow];
@@ -169,9 +169,10 @@ SdlHost::Surface& SdlHost::surfaceFor(Window& window) {
                             window.pixelHeight());
     if (!s.window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     if (r.icon) {
-      if (SDL_Surface* icon = pictures_.get(r.icon->file)) SDL_SetWindowIcon(s.window, icon);
+      if (SDL_Surface* icon = pictures_.get(*r.icon)) SDL_SetWindowIcon(s.window, icon);
     }
     s.canvas = createCanvas(window.pixelWidth(), window.pixelHeight());
+    if (!s.canvas) throw std::runtime_error(std::string("cannot make the window's picture: ") + SDL_GetError());
   }
   return s;
 }

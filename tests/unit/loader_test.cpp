@@ -11,44 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "image_fixtures.h"
 #include "screens/loader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes gif(int width, int height) {
-  Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
-  for (int v : {width, height}) {
-    b.push_back(static_cast<unsigned char>(v & 0xFF));
-    b.push_back(static_cast<unsigned char>(v >> 8));
-  }
-  b.insert(b.end(), {0x00, 0x00, 0x00, 0x3B});
-  return b;
-}
-
-Bytes jpeg(int width, int height) {
-  const auto hi = [](int v) { return static_cast<unsigned char>(v >> 8); };
-  const auto lo = [](int v) { return static_cast<unsigned char>(v & 0xFF); };
-  return {0xFF, 0xD8,
-          // APP0 (JFIF), which the size reader must step over
-          0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,
-          // SOF0: precision, height, width, three components
-          0xFF, 0xC0, 0x00, 0x11, 0x08, hi(height), lo(height), hi(width), lo(width), 0x03, 0x01, 0x22, 0x00, 0x02,
-          0x11, 0x01, 0x03, 0x11, 0x01,
-          0xFF, 0xD9};
-}
-
-Bytes ico(int size) {
-  Bytes b = {0x00, 0x00, 0x01, 0x00, 0x01, 0x00};
-  // One directory entry: size, no palette, 1 plane, 32 bpp, 40 bytes at offset 22.
-  b.insert(b.end(), {static_cast<unsigned char>(size), static_cast<unsigned char>(size), 0x00, 0x00, 0x01, 0x00,
-                     0x20, 0x00, 0x28, 0x00, 0x00, 0x00, 0x16, 0x00, 0x00, 0x00});
-  b.resize(b.size() + 40);
-  return b;
-}
+using orvo_test::Bytes;
+using orvo_test::gif;
+using orvo_test::ico;
+using orvo_test::jpeg;
 
 // A folder of its own under the system's temporary folder, removed afterwards.
 class Descriptions : public ::testing::Test {
