@@ -6,6 +6,10 @@ shared cursor icons is rasterised from `<art>/<stem>.svg` when that drawing exis
 generated placeholder otherwise, so that a description can name a picture before anybody has
 drawn it and the game still starts and shows which scene is which.
 
+A drawing may take in other drawings of the art folder (`<image xlink:href="x.svg"/>`, or
+`<use xlink:href="x.svg#id"/>`): a cut-out is its scene, shifted, with only what changes drawn on
+top. A picture is rebuilt when any drawing it takes in, however deeply, changes.
+
 Every sound cue is rendered with sox from its recipe in `sound_cues.py` into the sound folder,
 where the game looks its cues up by name.
 
@@ -30,6 +34,8 @@ import tempfile
 import time
 import tomllib
 import types
+import urllib.parse
+import xml.etree.ElementTree as ET
 from dataclasses import dataclass, field
 from pathlib import Path
 from xml.sax.saxutils import escape
@@ -43,7 +49,8 @@ FORMATS = {".jpg": "JPEG", ".jpeg": "JPEG", ".gif": "GIF", ".ico": "ICO"}
 
 # Records what each output was made from, so that dropping in a drawing (or deleting one)
 # or changing a size in a description rebuilds the picture even when the modification times
-# alone would not tell.
+# alone would not tell; and which other drawings it took in, with their times, so that a
+# scene redrawn rebuilds every cut-out laid over it without reading a drawing on a quiet pass.
 MANIFEST = ".assets.json"
 
 PLACEHOLDER_FONT = "Liberation Sans"
@@ -323,6 +330,82 @@ def verify_sound(path: Path, shortest: float, longest: float, name: str | None =
     return wav.seconds
 
 
+# ---- Drawings inside drawings ------------------------------------------------------------
+
+HREFS = ("{http://www.w3.org/1999/xlink}href", "href")
+
+
+def _hrefs(svg: Path) -> list[tuple[str, str]]:
+    """Every link a drawing makes, with the name of the element making it. A drawing that is
+    not well-formed yields none here; rsvg-convert then says what is wrong with it."""
+    found = []
+    try:
+        for _, element in ET.iterparse(svg):
+            tag = element.tag.rpartition("}")[2]
+            found += [(tag, element.get(key)) for key in HREFS if element.get(key)]
+    except ET.ParseError:
+        return []
+    return found
+
+
+def _referenced(svg: Path, link: str, art: Path) -> Path | None:
+    """The file a link names, or None for a link inside the drawing itself (#id) or inline
+    data. rsvg-convert quietly leaves out a file outside the drawing's folder, so such a link
+    is refused here rather than drawn as nothing."""
+    link = link.strip()
+    if not link or link.startswith("#") or link.startswith("data:"):
+        return None
+    parts = urllib.parse.urlsplit(link)
+    name = urllib.parse.unquote(parts.path)
+    # An absolute path would tie the drawing to one machine even where it points inside.
+    target = (svg.parent / name).resolve() if name and not name.startswith("/") else None
+    if parts.scheme or parts.netloc or target is None or not target.is_relative_to(art):
+        raise PipelineError(f"{svg.name} refers to {link!r}, which is not a drawing of the "
+                            f"art folder {art}")
+    if not target.is_file():
+        raise PipelineError(f"{svg.name} refers to {link!r}, which does not exist")
+    return target
+
+
+def drawing_references(svg: Path, art: Path) -> dict[str, int]:
+    """Every drawing svg takes in, directly or through others, by its path inside the art
+    folder, with its modification time. Raises PipelineError for what rsvg-convert would
+    quietly draw as nothing: a link out of the folder or to a missing file, drawings taking
+    each other in round a circle, and a drawing laid in as an <image> that takes in others
+    itself (rsvg-convert draws an <image> as a picture of its own, which follows no links;
+    <use xlink:href="file.svg#id"/> does follow them)."""
+    art = art.resolve()
+    found: dict[str, int] = {}
+    links: dict[Path, list[tuple[str, Path]]] = {}
+
+    def links_of(path: Path) -> list[tuple[str, Path]]:
+        if path not in links:
+            links[path] = [(tag, target) for tag, link in _hrefs(path)
+                           if (target := _referenced(path, link, art)) is not None]
+        return links[path]
+
+    def visit(path: Path, chain: list[Path]) -> None:
+        for tag, target in links_of(path):
+            if target in chain:
+                loop = chain[chain.index(target):] + [target]
+                raise PipelineError("drawings take each other in round a circle: "
+                                    + " -> ".join(p.name for p in loop))
+            if tag == "image" and (inner := links_of(target)):
+                raise PipelineError(
+                    f"{path.name} lays in {target.name} as an <image>, which rsvg-convert draws "
+                    f"without the drawings {target.name} takes in itself "
+                    f"({', '.join(sorted({t.name for _, t in inner}))}); lay in those drawings "
+                    f"beside it instead")
+            name = target.relative_to(art).as_posix()
+            if name in found:
+                continue
+            found[name] = target.stat().st_mtime_ns
+            visit(target, chain + [target])
+
+    visit(svg.resolve(), [svg.resolve()])
+    return found
+
+
 # ---- Building ----------------------------------------------------------------------------
 
 def require_tools() -> dict[str, str]:
@@ -355,10 +438,17 @@ def _run(cmd: list[str], stdin: bytes | None, what: str) -> bytes:
     return proc.stdout
 
 
-def build_one(asset: Asset, svg: Path | None, out: Path, tools: dict[str, str]) -> None:
+def build_one(asset: Asset, svg: Path | None, art: Path, out: Path,
+              tools: dict[str, str]) -> dict[str, int]:
+    """Writes the picture; returns the drawings it took in besides its own, with their times."""
     width, height = asset.size
     rsvg = [tools["rsvg-convert"], "-w", str(width), "-h", str(height), "-f", "png"]
+    uses: dict[str, int] = {}
     if svg is not None:
+        try:
+            uses = drawing_references(svg, art)
+        except PipelineError as e:
+            raise PipelineError(f"{asset.file}: {e}") from None
         png = _run(rsvg + [str(svg)], None, asset.file)
     else:
         png = _run(rsvg, placeholder_svg(asset.label, asset.size).encode("utf-8"), asset.file)
@@ -373,6 +463,7 @@ def build_one(asset: Asset, svg: Path | None, out: Path, tools: dict[str, str]) 
         os.replace(tmp, target)
     finally:
         tmp.unlink(missing_ok=True)
+    return uses
 
 
 def _mtime(path: Path) -> int | None:
@@ -397,6 +488,16 @@ def _save_manifest(out: Path, manifest: dict, name: str = MANIFEST) -> None:
     os.replace(tmp, out / name)
 
 
+def _uses_changed(art: Path, uses) -> bool:
+    """Whether any drawing a picture took in has changed (or gone) since it was made. Their
+    times are compared for equality, so that an older copy dropped in counts as a change too;
+    which drawings those are is only read again when the picture is rebuilt, since it can only
+    change with one of them."""
+    if not isinstance(uses, dict):
+        return True
+    return any(_mtime(art / name) != when for name, when in uses.items())
+
+
 def plan(assets: list[Asset], art: Path, out: Path, manifest: dict) -> list[tuple[Asset, Path | None, dict]]:
     """The assets whose output is missing, older than a source, or made from something else."""
     script_time = _mtime(SCRIPT) or 0
@@ -410,7 +511,11 @@ def plan(assets: list[Asset], art: Path, out: Path, manifest: dict) -> list[tupl
         out_time = _mtime(out / asset.file)
         sources = [svg] if svg else list(asset.named_in)
         newest = max([script_time] + [_mtime(p) or 0 for p in sources])
-        if out_time is None or out_time < newest or manifest.get(asset.file) != record:
+        made = manifest.get(asset.file)
+        made = made if isinstance(made, dict) else {}
+        if (out_time is None or out_time < newest
+                or {k: made.get(k) for k in record} != record
+                or _uses_changed(art, made.get("uses"))):
             stale.append((asset, svg, record))
     return stale
 
@@ -571,18 +676,18 @@ def build(screens: Path, art: Path, out: Path, jobs: int,
     if stale:
         tools = require_tools()
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-            futures = {pool.submit(build_one, asset, svg, out, tools): (asset, svg, record)
+            futures = {pool.submit(build_one, asset, svg, art, out, tools): (asset, svg, record)
                        for asset, svg, record in stale}
             for future in concurrent.futures.as_completed(futures):
                 asset, svg, record = futures[future]
                 try:
-                    future.result()
+                    uses = future.result()
                 except (PipelineError, OSError) as e:
                     errors.append(str(e))
                     manifest.pop(asset.file, None)
                     changed = True
                     continue
-                manifest[asset.file] = record
+                manifest[asset.file] = {**record, "uses": uses}
                 changed = True
                 origin = svg.name if svg else "placeholder"
                 w, h = asset.size

@@ -407,6 +407,119 @@ class BuildTests(unittest.TestCase):
                 self.assertEqual((rc, stderr), (0, ""))
                 self.assertEqual(self.built(stdout), {"márnice.jpg"})
 
+    # A backdrop no description names, red on the left and blue on the right. The scene márnice
+    # lays it in as an <image>; úvod is a cut-out of márnice's right half, which takes the
+    # scene's drawing in with <use>, since an <image> would show it without its backdrop.
+    BACKDROP = ('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">'
+                '<rect width="60" height="80" fill="{left}"/><rect x="60" width="60" height="80" fill="#0000ff"/></svg>')
+    SCENE = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+             'width="120" height="80" viewBox="0 0 120 80"><g id="kresba">'
+             '<image width="120" height="80" xlink:href="pozadí.svg"/></g></svg>')
+    CUT_OUT = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+               'width="64" height="48" viewBox="0 0 64 48"><use x="-56" y="-16" xlink:href="{link}"/>'
+               '<circle cx="32" cy="24" r="6" fill="#00ff00"/></svg>')
+
+    def draw_cut_out(self, link="márnice.svg#kresba", element="use"):
+        (self.art / "pozadí.svg").write_text(self.BACKDROP.format(left="#ff0000"), "utf-8")
+        (self.art / "márnice.svg").write_text(self.SCENE, "utf-8")
+        cut_out = self.CUT_OUT.format(link=link)
+        if element == "image":
+            cut_out = cut_out.replace("<use ", '<image width="120" height="80" ')
+        (self.art / "úvod.svg").write_text(cut_out, "utf-8")
+
+    def test_pictures_follow_the_drawings_they_take_in(self):
+        self.draw_cut_out()
+        # Dates move on by hand from step to step: a change is dated after the last build, and
+        # every build is dated after it.
+        clock = iter(range(self.SOURCES_AT, self.SOURCES_AT + 10_000, 100))
+
+        def date(*paths):
+            when = next(clock)
+            for path in paths:
+                os.utime(path, (when, when))
+
+        def redraw_backdrop_older():
+            (self.art / "pozadí.svg").write_text(self.BACKDROP.format(left="#ffff00"), "utf-8")
+            os.utime(self.art / "pozadí.svg", (self.SOURCES_AT - 50, self.SOURCES_AT - 50))
+
+        def unlink_cut_out():
+            (self.art / "úvod.svg").write_text(DRAWING, "utf-8")
+            date(self.art / "úvod.svg")
+
+        date(self.script, *self.screens.rglob("*"))
+        rc, _, stderr = self.run_pipeline()
+        self.assertEqual(rc, 0, stderr)
+        # rsvg-convert found the backdrop through the scene: the cut-out shows its blue half
+        # round the green disc drawn on it.
+        self.assertEqual(rgb_at(self.out / "úvod.gif", 20, 4), (0, 0, 255))
+        self.assertEqual(rgb_at(self.out / "úvod.gif", 32, 24), (0, 255, 0))
+        self.assertGreater(rgb_at(self.out / "márnice.jpg", 2, 2)[0], 240)
+
+        steps = [
+            ("nothing changed", lambda: None, set()),
+            ("the scene redrawn", lambda: date(self.art / "márnice.svg"), {"márnice.jpg", "úvod.gif"}),
+            ("the backdrop under the scene redrawn", lambda: date(self.art / "pozadí.svg"),
+             {"márnice.jpg", "úvod.gif"}),
+            ("an older backdrop copied in", redraw_backdrop_older, {"márnice.jpg", "úvod.gif"}),
+            ("the cut-out no longer takes in the scene", unlink_cut_out, {"úvod.gif"}),
+            ("the backdrop redrawn again", lambda: date(self.art / "pozadí.svg"), {"márnice.jpg"}),
+            ("nothing changed again", lambda: None, set()),
+        ]
+        for label, change, expected in steps:
+            with self.subTest(label):
+                date(*self.out.iterdir())
+                change()
+                before = {p.name: p.stat().st_mtime_ns for p in self.out.iterdir()}
+                # A quiet pass reads no drawing: it only compares dates.
+                quiet = mock.patch.object(ba, "_hrefs", side_effect=AssertionError("a drawing was read"))
+                with quiet if not expected else contextlib.nullcontext():
+                    rc, stdout, stderr = self.run_pipeline()
+                self.assertEqual((rc, stderr), (0, ""))
+                self.assertEqual(self.built(stdout), expected)
+                if not expected:
+                    self.assertEqual(stdout, "")
+                    self.assertEqual({p.name: p.stat().st_mtime_ns for p in self.out.iterdir()}, before)
+        self.assertEqual(rgb_at(self.out / "márnice.jpg", 2, 2)[:2], (255, 255))
+
+    def test_refuses_what_rsvg_convert_would_leave_out(self):
+        outside = self.screens / "venku.svg"
+        outside.write_text(DRAWING, "utf-8")
+        circle = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                  'viewBox="0 0 1 1"><g id="k"><use xlink:href="úvod.svg#u"/></g></svg>')
+        not_here = "which is not a drawing of the art folder"
+        cases = [
+            ("a file beside the folder", "../venku.svg", "use", None, f"'../venku.svg', {not_here}"),
+            ("an absolute path", str(outside), "image", None, not_here),
+            ("an absolute path into the folder", str((self.art / "márnice.svg").resolve()), "image", None, not_here),
+            ("a web address", "http://example.invalid/x.svg", "image", None, not_here),
+            ("a missing drawing", "nikde.svg#kresba", "use", None, "'nikde.svg#kresba', which does not exist"),
+            ("itself", "úvod.svg#u", "use", None, "round a circle: úvod.svg -> úvod.svg"),
+            ("a circle through another drawing", "kruh.svg#k", "use", circle,
+             "round a circle: úvod.svg -> kruh.svg -> úvod.svg"),
+            ("an <image> that takes in another drawing", "márnice.svg", "image", None,
+             "úvod.svg lays in márnice.svg as an <image>, which rsvg-convert draws without the "
+             "drawings márnice.svg takes in itself (pozadí.svg)"),
+        ]
+        for label, link, element, other, message in cases:
+            with self.subTest(label):
+                shutil.rmtree(self.out, ignore_errors=True)
+                self.draw_cut_out(link, element)
+                if other:
+                    (self.art / link.split("#")[0]).write_text(other, "utf-8")
+                rc, stdout, stderr = self.run_pipeline()
+                self.assertEqual(rc, 1)
+                self.assertIn("build_assets: error: úvod.gif: ", stderr)
+                self.assertIn(message, stderr)
+                self.assertIn("1 failed", stdout)
+                self.assertFalse((self.out / "úvod.gif").exists())
+                self.assertTrue((self.out / "márnice.jpg").exists())
+
+        # Mended, the cut-out alone is built on the next pass.
+        (self.art / "úvod.svg").write_text(self.CUT_OUT.format(link="márnice.svg#kresba"), "utf-8")
+        rc, stdout, stderr = self.run_pipeline()
+        self.assertEqual((rc, stderr), (0, ""))
+        self.assertEqual(self.built(stdout), {"úvod.gif"})
+
     def test_missing_converter_is_named(self):
         empty = self.tmp / "bin"
         empty.mkdir()
