@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <regex>
@@ -33,6 +35,22 @@ const std::set<std::string, std::less<>> kWindowFields = {
     "name", "caption", "border", "min_max_buttons", "show_in_taskbar", "start", "client", "back", "icon", "font",
     "stacking",
 };
+
+// The bounds every number of a description must keep. They are far beyond anything a window
+// needs, and small enough that no sum or product of them overflows on the way to the screen.
+struct Range {
+  std::int64_t low, high;
+  bool holds(std::int64_t v) const { return v >= low && v <= high; }
+  std::string text() const { return "from " + std::to_string(low) + " to " + std::to_string(high); }
+};
+constexpr Range kPosition{-1'000'000, 1'000'000};  // twips: about 66 000 pixels either way
+constexpr Range kExtent{0, 1'000'000};
+constexpr Range kClient{1, 8192 * 15};
+constexpr Range kPictureSide{1, 4096};  // pixels
+constexpr Range kIndex{0, 32767};
+constexpr Range kAlignment{0, 2};
+constexpr Range kDragMode{0, 1};
+constexpr double kLargestFont = 100;  // points
 
 // The only face the descriptions store; the runtime maps it to a free font.
 constexpr std::string_view kFace = "MS Sans Serif";
@@ -71,26 +89,28 @@ class Reader {
     return std::nullopt;
   }
 
-  std::optional<int> integer(const toml::table& t, std::string_view key) {
+  std::optional<int> integer(const toml::table& t, std::string_view key, Range range) {
     const toml::node* n = t.get(key);
     if (!n) return std::nullopt;
-    if (auto v = n->value_exact<int64_t>()) return static_cast<int>(*v);
-    problem(*n, "'" + std::string(key) + "' must be a whole number");
+    auto v = n->value_exact<int64_t>();
+    if (v && range.holds(*v)) return static_cast<int>(*v);
+    problem(*n, "'" + std::string(key) + "' must be a whole number " + range.text());
     return std::nullopt;
   }
 
-  std::optional<std::vector<int>> integers(const toml::table& t, std::string_view key, std::size_t count) {
+  std::optional<std::vector<int>> integers(const toml::table& t, std::string_view key, std::size_t count,
+                                           Range range) {
     const toml::node* n = t.get(key);
     if (!n) return std::nullopt;
     const toml::array* a = n->as_array();
     std::vector<int> out;
     if (a && a->size() == count) {
       for (const toml::node& item : *a) {
-        if (auto v = item.value_exact<int64_t>()) out.push_back(static_cast<int>(*v));
+        if (auto v = item.value_exact<int64_t>(); v && range.holds(*v)) out.push_back(static_cast<int>(*v));
       }
     }
     if (out.size() != count) {
-      problem(*n, "'" + std::string(key) + "' must be " + std::to_string(count) + " whole numbers");
+      problem(*n, "'" + std::string(key) + "' must be " + std::to_string(count) + " whole numbers " + range.text());
       return std::nullopt;
     }
     return out;
@@ -118,12 +138,12 @@ class Reader {
     }
     checkKeys(*f, {"face", "size", "bold", "charset"}, "font");
     if (auto face = string(*f, "face"); face && *face != kFace) problem(*n, "unknown font face '" + *face + "'");
-    if (auto charset = integer(*f, "charset"); charset && *charset != kCentralEuropean) {
+    if (auto charset = integer(*f, "charset", kIndex); charset && *charset != kCentralEuropean) {
       problem(*n, "unknown character set " + std::to_string(*charset));
     }
     if (const toml::node* size = f->get("size")) {
-      if (auto v = size->value<double>(); v && *v > 0) font.size = *v;
-      else problem(*size, "'size' must be a number of points");
+      if (auto v = size->value<double>(); v && *v > 0 && *v <= kLargestFont) font.size = *v;
+      else problem(*size, "'size' must be a number of points, above 0 and at most 100");
     }
     if (auto bold = boolean(*f, "bold")) font.bold = *bold;
     return font;
@@ -140,7 +160,7 @@ class Reader {
     }
     checkKeys(*p, {"file", "size"}, "picture");
     auto file = string(*p, "file");
-    auto size = integers(*p, "size", 2);
+    auto size = integers(*p, "size", 2, kPictureSide);
     if (!file || !size) {
       if (!file) problem(*n, "the picture has no 'file'");
       if (!p->get("size")) problem(*n, "the picture has no 'size'");
@@ -168,7 +188,7 @@ void readWindow(Reader& r, const toml::table& t, runtime::WindowRecord& w) {
   if (auto border = r.string(t, "border"); border && *border != "none") r.problem(*t.get("border"), "only borderless windows are supported");
   r.boolean(t, "min_max_buttons");
   r.boolean(t, "show_in_taskbar");
-  if (auto client = r.integers(t, "client", 2)) {
+  if (auto client = r.integers(t, "client", 2, kClient)) {
     w.width = (*client)[0];
     w.height = (*client)[1];
   } else if (!t.get("client")) {
@@ -177,7 +197,7 @@ void readWindow(Reader& r, const toml::table& t, runtime::WindowRecord& w) {
   if (const toml::node* start = t.get("start")) {
     if (start->value<std::string>() == "centre") {
       w.startPosition = runtime::StartPosition::CentreScreen;
-    } else if (auto at = r.integers(t, "start", 2)) {
+    } else if (auto at = r.integers(t, "start", 2, kPosition)) {
       w.startPosition = runtime::StartPosition::Manual;
       w.startLeft = (*at)[0];
       w.startTop = (*at)[1];
@@ -234,14 +254,17 @@ ControlRecord readControl(Reader& r, const toml::table& t) {
   if (auto name = r.string(t, "name")) c.name = *name;
   else r.problem(t, "the control has no 'name'");
   if (t.get("name") && c.name.empty()) r.problem(*t.get("name"), "'name' must not be empty");
-  c.index = r.integer(t, "index");
+  c.index = r.integer(t, "index", kIndex);
   if (auto parent = r.string(t, "parent")) c.parent = *parent;
   else r.problem(t, "the control has no 'parent'");
   if (t.get("parent") && c.parent.empty()) r.problem(*t.get("parent"), "'parent' must not be empty");
-  if (auto rect = r.integers(t, "rect", 4)) {
-    c.left = (*rect)[0], c.top = (*rect)[1], c.width = (*rect)[2], c.height = (*rect)[3];
+  if (auto at = r.integers(t, "rect", 4, kPosition)) {
+    c.left = (*at)[0], c.top = (*at)[1], c.width = (*at)[2], c.height = (*at)[3];
+    if (!kExtent.holds(c.width) || !kExtent.holds(c.height)) {
+      r.problem(*t.get("rect"), "the width and height in 'rect' must be " + kExtent.text());
+    }
   }
-  if (auto ends = r.integers(t, "ends", 4)) c.x1 = (*ends)[0], c.y1 = (*ends)[1], c.x2 = (*ends)[2], c.y2 = (*ends)[3];
+  if (auto ends = r.integers(t, "ends", 4, kPosition)) c.x1 = (*ends)[0], c.y1 = (*ends)[1], c.x2 = (*ends)[2], c.y2 = (*ends)[3];
   if (c.kind == Kind::Line) c.fore = runtime::systemColour(8);  // a line's default colour
   c.visible = r.boolean(t, "visible").value_or(true);
   c.picture = r.picture(t, "picture");
@@ -251,7 +274,7 @@ ControlRecord readControl(Reader& r, const toml::table& t) {
   if (auto fore = r.colour(t, "fore")) c.fore = *fore;
   c.caption = r.string(t, "caption").value_or("");
   c.font = r.font(t, runtime::FontSpec{});
-  c.alignment = r.integer(t, "alignment").value_or(0);
+  c.alignment = r.integer(t, "alignment", kAlignment).value_or(0);
   c.toolTip = r.string(t, "tooltip").value_or("");
   if (auto cursor = r.string(t, "cursor")) {
     bool known = false;
@@ -260,7 +283,9 @@ ControlRecord readControl(Reader& r, const toml::table& t) {
     }
     if (!known) r.problem(*t.get("cursor"), "unknown cursor '" + *cursor + "'");
   }
-  c.dragMode = r.integer(t, "drag_mode").value_or(0);
+  c.dragMode = r.integer(t, "drag_mode", kDragMode).value_or(0);
+  // Only a PictureBox carries a picture: an Image here is always an invisible hotspot.
+  if (c.picture && c.kind != Kind::PictureBox) r.problem(*t.get("picture"), "only a PictureBox can have a picture");
   if (c.kind == Kind::PictureBox && c.autoSize && c.picture &&
       (c.width != c.picture->width * runtime::kTwipsPerPixel || c.height != c.picture->height * runtime::kTwipsPerPixel)) {
     r.problem(t, "'" + c.name + "' is auto-sized, so its rectangle must be its picture's size x 15");
@@ -268,9 +293,61 @@ ControlRecord readControl(Reader& r, const toml::table& t) {
   return c;
 }
 
+// A description is a few dozen kilobytes of flat records. Anything far larger or deeper is
+// not one, and is refused before the parser, whose recursion a deep enough path overflows.
+constexpr std::uintmax_t kMaxDescriptionBytes = 1024 * 1024;
+constexpr int kMaxNesting = 16;
+
+// The first line whose brackets nest, or whose dotted key has parts, beyond kMaxNesting;
+// strings and comments are skipped.
+std::optional<int> tooDeep(std::string_view text) {
+  int line = 1, depth = 0, dots = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      ++line;
+      dots = 0;
+    } else if (c == '#') {
+      while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
+    } else if (c == '"' || c == '\'') {
+      const bool triple = text.substr(i, 3) == std::string(3, c);
+      const std::string close = triple ? std::string(3, c) : std::string(1, c);
+      for (i += close.size(); i < text.size() && text.compare(i, close.size(), close) != 0; ++i) {
+        if (text[i] == '\\' && c == '"') ++i;
+        else if (text[i] == '\n') ++line;
+      }
+      i += close.size() - 1;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxNesting) return line;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else if (c == '.') {
+      if (++dots > kMaxNesting) return line;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<toml::table> parse(const std::string& path, std::vector<Problem>& problems) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxDescriptionBytes) {
+    problems.push_back({path, 0, "is " + std::to_string(size / 1024) + " KB; a description is at most 1024 KB"});
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (error || !in) {
+    problems.push_back({path, 0, "cannot be read"});
+    return std::nullopt;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (auto line = tooDeep(text)) {
+    problems.push_back({path, *line, "nests deeper than " + std::to_string(kMaxNesting) +
+                                         " levels, which no description needs"});
+    return std::nullopt;
+  }
   try {
-    return toml::parse_file(path);
+    return toml::parse(text, path);
   } catch (const toml::parse_error& e) {
     problems.push_back({path, static_cast<int>(e.source().begin.line), std::string(e.description())});
     return std::nullopt;

@@ -91,6 +91,11 @@ TEST_F(Descriptions, EachMistakeIsReportedAtItsFileAndLine) {
     const char* message;
   };
   const std::string w = windowFile("\"a\"");
+  const std::string deepPath = [] {
+    std::string path = "a";
+    for (int i = 0; i < 10000; ++i) path += ".a";
+    return path;
+  }();
   const Case cases[] = {
       {"unknown parent",
        {{"window.toml", windowFile("")}, {"s.toml", "\n[[control]]  # <-\nkind = \"Label\"\nname = \"a\"\nparent = \"nowhere\"\n"}},
@@ -142,17 +147,39 @@ TEST_F(Descriptions, EachMistakeIsReportedAtItsFileAndLine) {
        "s.toml", "unknown kind 'Slider'"},
       {"unknown field", {{"window.toml", w}, {"s.toml", label("a") + "colour = \"&H000000FF&\"  # <-\n"}},
        "s.toml", "unknown control field 'colour'"},
-      {"missing picture", {{"window.toml", w}, {"s.toml", label("a") + "picture = { file = \"gone.gif\", size = [40, 30] }  # <-\n"}},
+      {"missing picture", {{"window.toml", w}, {"s.toml", box("a") + "picture = { file = \"gone.gif\", size = [40, 30] }  # <-\n"}},
        "s.toml", "picture 'gone.gif' is missing"},
-      {"wrong format", {{"window.toml", w}, {"s.toml", label("a") + "picture = { file = \"fake.jpg\", size = [40, 30] }  # <-\n"}},
+      {"wrong format", {{"window.toml", w}, {"s.toml", box("a") + "picture = { file = \"fake.jpg\", size = [40, 30] }  # <-\n"}},
        "s.toml", "picture 'fake.jpg' is GIF, not JPEG"},
-      {"wrong pixel size", {{"window.toml", w}, {"s.toml", label("a") + "picture = { file = \"photo.jpg\", size = [80, 61] }  # <-\n"}},
+      {"wrong pixel size", {{"window.toml", w}, {"s.toml", box("a") + "picture = { file = \"photo.jpg\", size = [80, 61] }  # <-\n"}},
        "s.toml", "picture 'photo.jpg' is 80 x 60 px, not 80 x 61"},
       {"auto-sized picture box of another size",
        {{"window.toml", windowFile("\"box\"")},
         {"s.toml", "\n[[control]]  # <-\nkind = \"PictureBox\"\nname = \"box\"\nparent = \"w\"\nrect = [0, 0, 600, 451]\n"
                    "picture = { file = \"pic.gif\", size = [40, 30] }\nauto_size = true\n"}},
        "s.toml", "'box' is auto-sized, so its rectangle must be its picture's size x 15"},
+      {"a negative client size", {{"window.toml", "[window]\nname = \"w\"\nclient = [-3000, 2250]  # <-\nstacking = []\n"}},
+       "window.toml", "'client' must be 2 whole numbers from 1 to"},
+      {"a rectangle beyond 32 bits", {{"window.toml", w}, {"s.toml", label("a") + "rect = [0, 0, 4294967296, 10]  # <-\n"}},
+       "s.toml", "'rect' must be 4 whole numbers from -1000000 to 1000000"},
+      {"a negative width", {{"window.toml", w}, {"s.toml", label("a") + "rect = [0, 0, -5, 10]  # <-\n"}},
+       "s.toml", "the width and height in 'rect' must be from 0 to 1000000"},
+      {"an index of 2^63 - 1", {{"window.toml", windowFile("\"L\"")}, {"s.toml", "\n[[control]]\nkind = \"Line\"\nname = \"L\"\nindex = 9223372036854775807  # <-\nparent = \"w\"\n"}},
+       "s.toml", "'index' must be a whole number from 0 to 32767"},
+      {"an endless font size", {{"window.toml", w}, {"s.toml", label("a") + "font = { size = inf }  # <-\n"}},
+       "s.toml", "'size' must be a number of points"},
+      {"a huge font size", {{"window.toml", w}, {"s.toml", label("a") + "font = { size = 1e308 }  # <-\n"}},
+       "s.toml", "'size' must be a number of points"},
+      {"drag mode 2", {{"window.toml", w}, {"s.toml", label("a") + "drag_mode = 2  # <-\n"}}, "s.toml", "'drag_mode' must be a whole number from 0 to 1"},
+      {"alignment 7", {{"window.toml", w}, {"s.toml", label("a") + "alignment = 7  # <-\n"}}, "s.toml", "'alignment' must be a whole number from 0 to 2"},
+      {"a picture on an Image", {{"window.toml", w}, {"s.toml", "\n[[control]]\nkind = \"Image\"\nname = \"a\"\nparent = \"w\"\npicture = { file = \"pic.gif\", size = [40, 30] }  # <-\n"}},
+       "s.toml", "only a PictureBox can have a picture"},
+      {"a picture size whose twips overflow", {{"window.toml", windowFile("\"box\"")}, {"s.toml", box("box") + "picture = { file = \"pic.gif\", size = [2147483647, 30] }  # <-\n"}},
+       "s.toml", "'size' must be 2 whole numbers from 1 to 4096"},
+      {"a very deep key path", {{"window.toml", windowFile("")}, {"s.toml", deepPath + " = 1  # <-\n"}},
+       "s.toml", "nests deeper than 16 levels"},
+      {"very deep brackets", {{"window.toml", windowFile("")}, {"s.toml", "x = " + std::string(5000, '[') + "  # <-\n"}},
+       "s.toml", "nests deeper than 16 levels"},
       {"TOML syntax error", {{"window.toml", windowFile("")}, {"s.toml", label("a") + "caption = \"never closed  # <-\n"}}, "s.toml", ""},
   };
   int n = 0;
@@ -209,7 +236,7 @@ TEST_F(Descriptions, StackingOrdersTheSubtreesOfEveryFile) {
 
 TEST_F(Descriptions, AllProblemsOfAllWindowsAreListedTogether) {
   const std::string bad1Text = label("a") + "colour = \"&H000000FF&\"  # <-\n";
-  const std::string bad2Text = "\n[[control]]\nkind = \"Slider\"  # <-\nname = \"b\"\nparent = \"w\"\n" + label("c") +
+  const std::string bad2Text = "\n[[control]]\nkind = \"Slider\"  # <-\nname = \"b\"\nparent = \"w\"\n" + box("c") +
                                "picture = { file = \"gone.gif\", size = [1, 1] }  # <-\n";
   const std::string bad1 = writeWindow("bad1", {{"window.toml", windowFile("\"a\"")}, {"s.toml", bad1Text}});
   const std::string good = writeWindow("good", {{"window.toml", windowFile("\"a\"")}, {"s.toml", label("a")}});
