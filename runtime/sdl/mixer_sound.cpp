@@ -2,13 +2,21 @@
 
 #include <SDL2/SDL.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <iostream>
 
 namespace runtime::sdl {
 namespace {
+
 constexpr int kCueChannel = 0;
-}
+// Our cues are under 1 MB; a file far larger is not one of them.
+constexpr std::uintmax_t kMaxCueBytes = 16 * 1024 * 1024;
+
+}  // namespace
 
 MixerSound::~MixerSound() {
   if (device_ != Device::Open) return;
@@ -33,15 +41,39 @@ bool MixerSound::open() {
   return device_ == Device::Open;
 }
 
+namespace {
+
+// Why a cue file cannot be played, before the decoder is asked: it would load a file of any
+// size whole into memory.
+std::optional<std::string> cueFileProblem(const std::string& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status)) return "there is no such file in the working directory";
+  if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) return "it cannot be read: " + error.message();
+  if (size > kMaxCueBytes) {
+    return "it is " + std::to_string(size / (1024 * 1024)) + " MB; a cue is at most " +
+           std::to_string(kMaxCueBytes / (1024 * 1024)) + " MB";
+  }
+  if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+    std::fclose(f);
+  } else {
+    return std::string("it cannot be read: ") + std::strerror(errno);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Mix_Chunk* MixerSound::chunk(const std::string& file) {
   if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
   if (unreadable_.contains(file)) return nullptr;
-  std::error_code error;
-  const bool present = std::filesystem::is_regular_file(file, error);
-  Mix_Chunk* loaded = present ? Mix_LoadWAV(file.c_str()) : nullptr;
+  const std::optional<std::string> problem = cueFileProblem(file);
+  Mix_Chunk* loaded = problem ? nullptr : Mix_LoadWAV(file.c_str());
   if (!loaded) {
     std::cerr << "warning: cannot play the sound " << file << ": "
-              << (present ? Mix_GetError() : "there is no such file in the working directory") << "\n";
+              << (problem ? *problem : std::string("it is damaged (") + Mix_GetError() + ")") << "\n";
     unreadable_.insert(file);
     return nullptr;
   }

@@ -31,14 +31,38 @@ int runProgram(const ProgramSetup& setup) {
   // The plain software path is the quickest to the first picture, and all the game needs.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Without a display SDL falls back to drawing nowhere, and a player would see nothing at
+  // all; say which it is: none set, or one that does not answer.
+  const auto noDisplay = [&setup] {
+    const char* display = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    std::cerr << setup.name << ": cannot open the display: ";
+    if (display && *display) {
+      std::cerr << "the X display " << display << " does not answer\n";
+    } else if (wayland && *wayland) {
+      std::cerr << "the Wayland display " << wayland << " does not answer\n";
+    } else {
+      std::cerr << "no X11 or Wayland display is set (DISPLAY)\n";
+    }
+  };
+  const char* display = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    if (!(display && *display) && !(wayland && *wayland)) {
+      noDisplay();
+      return 1;
+    }
+    // Probing for a Wayland display that is not there prints errors of its own.
+    if (!(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::cerr << setup.name << ": cannot open the display: " << SDL_GetError() << "\n";
+    if (SDL_getenv("SDL_VIDEODRIVER")) std::cerr << setup.name << ": cannot open the display: " << SDL_GetError() << "\n";
+    else noDisplay();
     return 1;
   }
-  // With no display SDL falls back to drawing nowhere; a player would see nothing at all.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
-    std::cerr << setup.name << ": cannot open the display: no X11 or Wayland display is set (DISPLAY)\n";
+    noDisplay();
     SDL_Quit();
     return 1;
   }

@@ -2,6 +2,8 @@
 // test can tell a cue that really sounded from silence.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -91,24 +93,33 @@ TEST_F(MixerSoundTest, ASynchronousCueSoundsToItsEndBeforeReturning) {
   EXPECT_TRUE(mixHasSound());
 }
 
-TEST_F(MixerSoundTest, MissingAndDamagedFilesWarnOnceAndStaySilent) {
+// Each file that cannot be a cue says why in one warning, once, and nothing plays.
+TEST_F(MixerSoundTest, FilesThatAreNoCueWarnOnceWithTheirReasonAndStaySilent) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
-  {
-    std::ofstream junk(dir_ / "junk.wav");
-    junk << "this is not a sound";
-  }
+  std::ofstream(dir_ / "junk.wav") << "this is not a sound";
+  fs::create_directory(dir_ / "folder.wav");
+  ASSERT_EQ(mkfifo((dir_ / "pipe.wav").c_str(), 0600), 0);
+  std::ofstream(dir_ / "huge.wav").close();
+  fs::resize_file(dir_ / "huge.wav", 17 * 1024 * 1024);  // sparse: costs no disk
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.wav", "there is no such file in the working directory"},
+      {"junk.wav", "it is damaged"},
+      {"folder.wav", "it is not a regular file"},
+      {"pipe.wav", "it is not a regular file"},
+      {"huge.wav", "it is 17 MB; a cue is at most 16 MB"},
+  };
   testing::internal::CaptureStderr();
   {
     runtime::sdl::MixerSound sound;
     for (int i = 0; i < 3; ++i) {
-      sound.play("missing.wav", runtime::CueMode::Async);
-      sound.play("junk.wav", runtime::CueMode::Sync);
+      for (const auto& [file, why] : cases) sound.play(file, i == 1 ? runtime::CueMode::Sync : runtime::CueMode::Async);
     }
   }
   const std::string warnings = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(warningLines(warnings), 2) << warnings;
-  EXPECT_NE(warnings.find("missing.wav"), std::string::npos);
-  EXPECT_NE(warnings.find("junk.wav"), std::string::npos);
+  EXPECT_EQ(warningLines(warnings), 5) << warnings;
+  for (const auto& [file, why] : cases) {
+    EXPECT_NE(warnings.find(std::string(file) + ": " + why), std::string::npos) << file << "\n" << warnings;
+  }
   EXPECT_FALSE(mixHasSound());
 }
 

@@ -96,6 +96,16 @@ const std::map<std::string, runtime::Key> kKeys = {
     {"Return", runtime::Key::Return},       {"Escape", runtime::Key::Escape}, {"Tab", runtime::Key::Tab},
 };
 
+// A point must lie in the window's client area: the runtime works in twips, and a point
+// far outside would overflow on the way there.
+void checkInside(const Window* window, int x, int y) {
+  if (!window) return;
+  if (x < 0 || y < 0 || x >= window->pixelWidth() || y >= window->pixelHeight()) {
+    malformed(std::to_string(x) + " " + std::to_string(y) + " lies outside the window, which is " +
+              std::to_string(window->pixelWidth()) + " x " + std::to_string(window->pixelHeight()) + " px");
+  }
+}
+
 // The window a plain control name refers to: the frontmost, or before any is shown the one
 // being loaded.
 Window* defaultWindow(const Application& app, const std::vector<runtime::WindowDescription>& descriptions) {
@@ -202,6 +212,7 @@ void ScriptRunner::act(const std::string& command, const std::string& rest) {
   // Pointer actions go to the frontmost window; with none shown they reach nothing.
   Window* window = app.frontmost();
   if (!window) return;
+  for (std::size_t i = 0; i + 1 < at.size(); i += 2) checkInside(window, at[i], at[i + 1]);
   auto press = [&](int x, int y) {
     app.pointerMove(*window, x, y);
     app.pointerDown(*window, x, y);
@@ -235,7 +246,8 @@ std::string ScriptRunner::query(const std::string& text) {
   };
   auto frontmostAt = [&]() -> Window* {
     arity(2);
-    numbers(rest, 2);
+    const std::vector<int> at = numbers(rest, 2);
+    checkInside(app.frontmost(), at[0], at[1]);
     return app.frontmost();
   };
 
