@@ -9,6 +9,7 @@
 
 #include "game/areas/corridor2.h"
 #include "game/areas/lift.h"
+#include "game/areas/reception.h"
 #include "game/areas/upper_floor.h"
 #include "game_fixture.h"
 
@@ -35,6 +36,7 @@ struct Lift : orvo_test::GameWindowFixture {
   game::Corridor2 corridor2{stage};
   game::Lift lift{stage};
   game::UpperFloor upperFloor{stage};
+  game::Reception reception{stage};
 };
 
 // Rows: the floor before; columns: the button pressed (the cellar button with and without the
@@ -149,6 +151,18 @@ TEST_F(Lift, TheWiresFittedOnTheLandingLetTheLiftDownToTheCellar) {
   press("výtahsklep");
   EXPECT_EQ(narration(), kToCellar);
   EXPECT_EQ(state.liftFloor, game::lift::kCellar);
+}
+
+// The magazine converts the porter only after the intro's secret spot; only then does the
+// underground button show in the lift.
+TEST_F(Lift, TheUndergroundButtonShowsOnceThePorterIsConverted) {
+  EXPECT_FALSE(c("výtahpodzemí").visible());
+  c("vrátnicebaba").onDragDrop(inventory.casopis, 0, 0);
+  EXPECT_FALSE(c("výtahpodzemí").visible());
+  state.secretMode = game::secret::kSpotFound;
+  c("vrátnicebaba").onDragDrop(inventory.casopis, 0, 0);
+  EXPECT_EQ(state.secretMode, game::secret::kPorterConverted);
+  EXPECT_TRUE(c("výtahpodzemí").visible());
 }
 
 struct Slide : Lift {
