@@ -53,8 +53,8 @@ void UpperFloor::patroskrinDragDrop(const runtime::Control& item) {
   s_.cue("doorcreak.wav");
 }
 
-// The wrench takes its slot here; no take routine serves it. The place routine hides its
-// picture in the cabinet, which makes this once only.
+// The wrench takes its slot here; no take routine serves it. Hiding its picture in the
+// cabinet makes this once only.
 void UpperFloor::patrofrancouzakClick() {
   s_.inventory.takeSlot();
   s_.inventory.place(Place::zobraz6);
