@@ -3,20 +3,35 @@
 #pragma once
 
 #include "game/areas/ambulances.h"
+#include "game/areas/corridor2.h"
 #include "game/areas/hospital_front.h"
+#include "game/areas/lift.h"
 #include "game/areas/reception.h"
+#include "game/areas/upper_floor.h"
+#include "game/areas/ward.h"
 #include "game/core/stage.h"
 
 namespace game {
 
 class Areas {
  public:
-  explicit Areas(const Stage& stage) : hospitalFront_(stage), reception_(stage), ambulances_(stage) {}
+  explicit Areas(const Stage& stage)
+      : hospitalFront_(stage),
+        reception_(stage),
+        ambulances_(stage),
+        corridor2_(stage),
+        lift_(stage),
+        upperFloor_(stage),
+        ward_(stage) {}
 
  private:
   HospitalFront hospitalFront_;
   Reception reception_;
   Ambulances ambulances_;
+  Corridor2 corridor2_;
+  Lift lift_;
+  UpperFloor upperFloor_;
+  Ward ward_;
 };
 
 }  // namespace game
