@@ -21,7 +21,7 @@ Reception::Reception(const Stage& stage)
       nemocnice_(stage.control("nemocnice")),
       chodba1_(stage.control("chodba1")),
       panel_(chat_, babatext1_, babatext2_, babatext3_),
-      vytahpodzemi_(stage.laterControl("výtahpodzemí")) {
+      vytahpodzemi_(stage.control("výtahpodzemí")) {
   runtime::Handlers on(s_.window, this);
   on.click(vratnicebaba_, &Reception::vratnicebabaClick);
   on.drop(vratnicebaba_, &Reception::vratnicebabaDragDrop);
@@ -75,7 +75,7 @@ void Reception::vratnicebabaDragDrop(const runtime::Control& item) {
         "Vrátná: 'Velký Jehova nechť povstane! Díky mladý muži, obrátil jsi starou protivnou ženu na víru! Jdi a "
         "zbav nás všechny hrůz jenž se skrývají tam dole! Jdi!'");
   }
-  if (&item == &inv.casopis && state.secretMode == secret::kSpotFound && vytahpodzemi_) show(*vytahpodzemi_);
+  if (&item == &inv.casopis && state.secretMode == secret::kSpotFound) show(vytahpodzemi_);
   if (&item == &inv.casopis && state.secretMode == secret::kSpotFound) state.secretMode = secret::kPorterConverted;
 }
 

@@ -34,7 +34,7 @@ class Reception {
   runtime::Control& nemocnice_;
   runtime::Control& chodba1_;
   DialoguePanel panel_;
-  runtime::Control* vytahpodzemi_;  // the lift's underground button
+  runtime::Control& vytahpodzemi_;  // the lift's underground button
 };
 
 }  // namespace game
