@@ -3,20 +3,41 @@
 #pragma once
 
 #include "game/areas/ambulances.h"
+#include "game/areas/corridor1.h"
+#include "game/areas/eye_clinic.h"
+#include "game/areas/eye_close_up.h"
 #include "game/areas/hospital_front.h"
 #include "game/areas/reception.h"
+#include "game/areas/surgery.h"
+#include "game/areas/surgery_close_up.h"
+#include "game/areas/waiting_room.h"
 #include "game/core/stage.h"
 
 namespace game {
 
 class Areas {
  public:
-  explicit Areas(const Stage& stage) : hospitalFront_(stage), reception_(stage), ambulances_(stage) {}
+  explicit Areas(const Stage& stage)
+      : hospitalFront_(stage),
+        reception_(stage),
+        ambulances_(stage),
+        corridor1_(stage),
+        waitingRoom_(stage),
+        eyeClinic_(stage),
+        eyeCloseUp_(stage),
+        surgery_(stage),
+        surgeryCloseUp_(stage) {}
 
  private:
   HospitalFront hospitalFront_;
   Reception reception_;
   Ambulances ambulances_;
+  Corridor1 corridor1_;
+  WaitingRoom waitingRoom_;
+  EyeClinic eyeClinic_;
+  EyeCloseUp eyeCloseUp_;
+  Surgery surgery_;
+  SurgeryCloseUp surgeryCloseUp_;
 };
 
 }  // namespace game
