@@ -81,6 +81,10 @@ TEST_F(GroundFloor, TheSurgeryDoorOpensOnlyWithTheMaskAndThenTheDoorwayLeadsIn) 
   EXPECT_EQ(cues(), std::vector<std::string>{"doorcreak.wav"});
   EXPECT_TRUE(c("chodba1").shown());
   EXPECT_EQ(hit(70, 280), "chodba1chirurgie");
+  EXPECT_EQ(app.cursorAt(window, 70, 280), runtime::Cursor::Walk);
+  EXPECT_EQ(app.controlAt(window, 70, 280)->toolTipText(), "Wlez na chýru");
+  click("chodba1chirurgie");
+  EXPECT_TRUE(c("chirurgie").shown());
 }
 
 TEST_F(GroundFloor, TheEyeClinicDoorFollowsWhereTheEyeDoctorIs) {
