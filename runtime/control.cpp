@@ -117,12 +117,27 @@ float Control::windowTop() const {
   return parent_ ? parent_->windowTop() + parent_->borderInset() + top_ : top_;
 }
 
+// A box with a length cap takes what still fits and drops the rest, as a real one does with
+// a paste; a full box returns before it looks at what came, however long that is.
 void Control::insertText(std::string_view utf8) {
   std::vector<std::string_view> chars = utf8Characters(text_);
+  std::size_t room = static_cast<std::size_t>(-1);
+  if (record_.maxLength > 0) {
+    const auto cap = static_cast<std::size_t>(record_.maxLength);
+    room = chars.size() < cap ? cap - chars.size() : 0;
+  }
+  if (room == 0) return;
+  // Only as many characters as fit are split off, so a megabyte costs no more than a word.
+  std::size_t end = 0, count = 0;
+  while (end < utf8.size() && count < room) {
+    end += utf8Characters(utf8.substr(end, 4)).front().size();
+    ++count;
+  }
+  const std::string_view added = utf8.substr(0, end);
   std::string before, after;
   for (std::size_t i = 0; i < chars.size(); ++i) (i < caret_ ? before : after) += chars[i];
-  text_ = before + std::string(utf8) + after;
-  caret_ += utf8Characters(utf8).size();
+  text_ = before + std::string(added) + after;
+  caret_ += count;
   changed();
 }
 

@@ -26,7 +26,7 @@ const std::map<std::string, Kind, std::less<>> kKinds = {
 
 const std::set<std::string, std::less<>> kControlFields = {
     "kind", "name", "index", "parent", "rect", "ends", "visible", "picture", "auto_size", "border", "back",
-    "fore", "caption", "font", "alignment", "tooltip", "cursor", "drag_mode",
+    "fore", "caption", "font", "alignment", "tooltip", "cursor", "drag_mode", "max_length",
 };
 
 const std::set<std::string, std::less<>> kWindowFields = {
@@ -280,6 +280,11 @@ ControlRecord readControl(Reader& r, const toml::table& t) {
     if (!known) r.problem(*t.get("cursor"), "unknown cursor '" + *cursor + "'");
   }
   c.dragMode = r.integer(t, "drag_mode").value_or(0);
+  if (auto maxLength = r.integer(t, "max_length")) {
+    if (c.kind != Kind::TextBox) r.problem(*t.get("max_length"), "only a text box has a 'max_length'");
+    else if (*maxLength < 0) r.problem(*t.get("max_length"), "'max_length' must not be negative");
+    else c.maxLength = *maxLength;
+  }
   if (c.kind == Kind::PictureBox && c.autoSize && c.picture &&
       (c.width != c.picture->width * runtime::kTwipsPerPixel || c.height != c.picture->height * runtime::kTwipsPerPixel)) {
     r.problem(t, "'" + c.name + "' is auto-sized, so its rectangle must be its picture's size x 15");

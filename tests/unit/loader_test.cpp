@@ -180,6 +180,12 @@ TEST_F(Descriptions, EachMistakeIsReportedAtItsFileAndLine) {
         {"s.toml", "\n[[control]]  # <-\nkind = \"PictureBox\"\nname = \"box\"\nparent = \"w\"\nrect = [0, 0, 600, 451]\n"
                    "picture = { file = \"pic.gif\", size = [40, 30] }\nauto_size = true\n"}},
        "s.toml", "'box' is auto-sized, so its rectangle must be its picture's size x 15"},
+      {"a length cap on something else than a text box",
+       {{"window.toml", w}, {"s.toml", label("a") + "max_length = 10  # <-\n"}},
+       "s.toml", "only a text box has a 'max_length'"},
+      {"a negative length cap",
+       {{"window.toml", w}, {"s.toml", "\n[[control]]\nkind = \"TextBox\"\nname = \"a\"\nparent = \"w\"\nmax_length = -1  # <-\n"}},
+       "s.toml", "'max_length' must not be negative"},
       {"TOML syntax error", {{"window.toml", windowFile("")}, {"s.toml", label("a") + "caption = \"never closed  # <-\n"}}, "s.toml", ""},
   };
   int n = 0;
