@@ -8,6 +8,7 @@
 
 #include "game/areas/cellar.h"
 #include "game/areas/hospital_front.h"
+#include "game/areas/morgue.h"
 #include "game_fixture.h"
 
 namespace orvo_test {
@@ -50,6 +51,7 @@ struct LowerLevels : GameWindowFixture {
   game::Stage stage{t.app, window, state, frame, inventory, endings};
   game::HospitalFront front{stage};
   game::Cellar cellar{stage};
+  game::Morgue morgue{stage};
 };
 
 }  // namespace orvo_test
