@@ -8,7 +8,9 @@
 
 #include "game/areas/cellar.h"
 #include "game/areas/hospital_front.h"
+#include "game/areas/lord.h"
 #include "game/areas/morgue.h"
+#include "game/areas/underground.h"
 #include "game_fixture.h"
 
 namespace orvo_test {
@@ -52,6 +54,8 @@ struct LowerLevels : GameWindowFixture {
   game::HospitalFront front{stage};
   game::Cellar cellar{stage};
   game::Morgue morgue{stage};
+  game::Underground underground{stage};
+  game::Lord lord{stage};
 };
 
 }  // namespace orvo_test
