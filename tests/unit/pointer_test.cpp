@@ -355,6 +355,24 @@ TEST(TextBoxTyping, ALengthCapKeepsWhatFitsAndDropsTheRest) {
   EXPECT_EQ(tb.text(), "ščxřa");
 }
 
+// A one-line box takes the clipboard's first line, whatever line break ends it.
+TEST(TextBoxTyping, APasteTakesTheFirstLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"pekelko", "pekelko"},     {"pekelko\n", "pekelko"}, {"pekelko\r\nrubaš", "pekelko"},
+      {"\nrubaš", ""},            {"pe\tkel", "pekel"},     {"", ""},
+  };
+  for (const auto& [clipboard, kept] : cases) {
+    TestApp t;
+    runtime::Window& w = t.app.addWindow(windowOf(100, 20, {Rec(Kind::TextBox, "tb").at(0, 0, 100, 20)}));
+    t.app.show(w);
+    t.app.paste(clipboard);  // nothing has the focus yet
+    EXPECT_EQ(w.control("tb").text(), "");
+    click(t.app, w, 5, 5);
+    t.app.paste(clipboard);
+    EXPECT_EQ(w.control("tb").text(), kept) << ::testing::PrintToString(clipboard);
+  }
+}
+
 TEST(TextBoxTyping, AnUncappedBoxTakesAPastedMegabyteWhole) {
   const std::string megabyte(1 << 20, 'q');
   const auto [text, caret] = typedInto(megabyte);
