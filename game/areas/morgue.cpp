@@ -9,12 +9,15 @@ namespace {
 
 // Thanks from the author, found in the book once the drawer is known.
 constexpr const char* kGreetings =
-    "Kniha mrtvých této márnice děkuje a zdraví: KÁMOŠE - Pepan Kroužek, Vlasta 'Bubák' Šimčík, Otík Mráz, "
-    "Jarka Pazderová a celá parta od Zeleného sudu... KAPELY - Rezavý Kastrol, Tetanová Lokomotiva, "
-    "Bahenní Kohouti a Sádroví Trpaslíci, bez kterejch by to byla nuda... BETATESTERY - Mirek Klička, Franta "
-    "Vrzal a Bára Pokorná, co to hráli do rána... OSTATNÍ - pana Hromádku ze sběrny, paní z trafiky, "
-    "našeho psa Ořecha a každýho, kdo došel až sem a nepoblil se! Díky moc a ať vás nikdy "
-    "nepitvaj! - Drubo";
+    "Kniha mrtvých této márnice děkuje a zdraví:\n\n"
+    "KÁMOŠE - Pepan Kroužek, Vlasta 'Bubák' Šimčík, Otík Mráz, Jarka Pazderová a celá parta od Zeleného "
+    "sudu...\n"
+    "KAPELY - Rezavý Kastrol, Tetanová Lokomotiva, Bahenní Kohouti a Sádroví Trpaslíci, bez kterejch by to "
+    "byla nuda...\n"
+    "BETATESTERY - Mirek Klička, Franta Vrzal a Bára Pokorná, co to hráli do rána...\n"
+    "OSTATNÍ - pana Hromádku ze sběrny, paní z trafiky, našeho psa Ořecha a každýho, kdo došel až sem a "
+    "nepoblil se!\n\n"
+    "Díky moc a ať vás nikdy nepitvaj! - Drubo";
 
 }  // namespace
 

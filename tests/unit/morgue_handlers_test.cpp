@@ -183,10 +183,11 @@ TEST_F(Morgue, TheBookFindsTheDrawerFirstAndThenThanksEveryoneInABox) {
     };
     click(kBook[0], kBook[1]);
     EXPECT_EQ(t.driver.modalRuns, reading);
-    EXPECT_TRUE(shown.starts_with("Kniha mrtvých této márnice děkuje a zdraví: KÁMOŠE - ")) << shown;
-    EXPECT_NE(shown.find(" KAPELY - "), std::string::npos);
-    EXPECT_NE(shown.find(" BETATESTERY - "), std::string::npos);
-    EXPECT_NE(shown.find(" OSTATNÍ - "), std::string::npos);
+    // Four groups, one a line.
+    EXPECT_TRUE(shown.starts_with("Kniha mrtvých této márnice děkuje a zdraví:\n\nKÁMOŠE - ")) << shown;
+    for (const char* group : {"\nKAPELY - ", "\nBETATESTERY - ", "\nOSTATNÍ - "}) {
+      EXPECT_NE(shown.find(group), std::string::npos) << group;
+    }
     EXPECT_EQ(narration(), "Prohlížel sis knihu mrtvých a našel jsi, že tvůj zesnulej kámoš leží v šuplíku č. 32!");
     EXPECT_EQ(state.bookOfDeadState, game::bookOfDead::kDrawerRead);
   }
