@@ -95,7 +95,9 @@ void Cellar::sklepmarniceClick() {
 
 void Cellar::sklepskladClick() {
   const std::int16_t doctor = s_.state.eyeDoctorState;
-  if (doctor == eyeDoctor::kInStorage) s_.narrate("Přišel jsi do skladu. Je v něm očař! ...na policích jsou velmi divné věcy! ");
+  if (doctor == eyeDoctor::kInStorage) {
+    s_.narrate("Přišel jsi do skladu. Je v něm očař! ...na policích jsou velmi divné věcy! ");
+  }
   if (doctor == eyeDoctor::kKilled) s_.narrate("Přišel jsi do skladu, na zemi se válí zmasakrovanej doktor...");
   if (doctor == eyeDoctor::kBackInSurgery) s_.narrate("Přišel jsi do skladu, nikdo v něm není...");
   show(sklad_);

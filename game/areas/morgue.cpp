@@ -74,9 +74,10 @@ void Morgue::marnicepatologClick() {
 // The wrench frees the book without any task; his task is left as it was.
 void Morgue::marnicepatologDragDrop(const runtime::Control& item) {
   if (&item == &s_.inventory.skalpel) {
-    s_.endings.gameOver(marnice_,
-                        "Vrhnul ses na něj, ale vyrazil ti skalpel z ruky! Potom tě zbil, zneuctil a předal policii. Ve "
-                        "vězení jsi zemřel na záděru. KONEC HRY");
+    s_.endings.gameOver(
+        marnice_,
+        "Vrhnul ses na něj, ale vyrazil ti skalpel z ruky! Potom tě zbil, zneuctil a předal policii. Ve vězení jsi "
+        "zemřel na záděru. KONEC HRY");
   }
   if (&item == &s_.inventory.francouzak) {
     s_.narrate(

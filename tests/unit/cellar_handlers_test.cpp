@@ -203,7 +203,9 @@ struct Storage : Cellar {
   }
   void expectPanelOpen(bool open) {
     EXPECT_EQ(c("očařchat").visible(), open);
-    for (const char* hotspot : {"skladdoktor", "skladsklep", "skladbedna"}) EXPECT_EQ(c(hotspot).enabled(), !open) << hotspot;
+    for (const char* hotspot : {"skladdoktor", "skladsklep", "skladbedna"}) {
+      EXPECT_EQ(c(hotspot).enabled(), !open) << hotspot;
+    }
   }
 };
 
