@@ -86,6 +86,8 @@ class Application {
   void pointerDown(Window& window, int px, int py);
   void pointerUp(Window& window, int px, int py);
   void typeText(std::string_view utf8);
+  // The clipboard pasted into the focused text box: one-line boxes take its first line.
+  void paste(std::string_view utf8);
   void pressKey(Key key);
 
   // What the pointer shows and what follows it.

@@ -117,13 +117,31 @@ float Control::windowTop() const {
   return parent_ ? parent_->windowTop() + parent_->borderInset() + top_ : top_;
 }
 
+// A box with a length cap takes what still fits and drops the rest, as a real one does with
+// a paste. Nothing here splits the whole text into characters, so a full box returns at once
+// and a pasted megabyte costs one pass.
 void Control::insertText(std::string_view utf8) {
-  std::vector<std::string_view> chars = utf8Characters(text_);
-  std::string before, after;
-  for (std::size_t i = 0; i < chars.size(); ++i) (i < caret_ ? before : after) += chars[i];
-  text_ = before + std::string(utf8) + after;
-  caret_ += utf8Characters(utf8).size();
+  std::size_t room = static_cast<std::size_t>(-1);
+  if (record_.maxLength > 0) {
+    const auto cap = static_cast<std::size_t>(record_.maxLength);
+    room = textLength_ < cap ? cap - textLength_ : 0;
+  }
+  std::size_t end = 0, count = 0;
+  while (end < utf8.size() && count < room) {
+    end += utf8CharacterBytes(utf8, end);
+    ++count;
+  }
+  if (count == 0) return;
+  text_.insert(byteAtCaret(), utf8.substr(0, end));
+  textLength_ += count;
+  caret_ += count;
   changed();
+}
+
+std::size_t Control::byteAtCaret() const {
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < caret_ && at < text_.size(); ++k) at += utf8CharacterBytes(text_, at);
+  return at;
 }
 
 void Control::eraseBeforeCaret() {
@@ -133,23 +151,20 @@ void Control::eraseBeforeCaret() {
 }
 
 void Control::eraseAtCaret() {
-  std::vector<std::string_view> chars = utf8Characters(text_);
-  if (caret_ >= chars.size()) return;
-  std::string rest;
-  for (std::size_t i = 0; i < chars.size(); ++i) {
-    if (i != caret_) rest += chars[i];
-  }
-  text_ = std::move(rest);
+  if (caret_ >= textLength_) return;
+  const std::size_t at = byteAtCaret();
+  text_.erase(at, utf8CharacterBytes(text_, at));
+  --textLength_;
   changed();
 }
 
 void Control::moveCaret(std::ptrdiff_t by) {
-  const auto length = static_cast<std::ptrdiff_t>(utf8Characters(text_).size());
+  const auto length = static_cast<std::ptrdiff_t>(textLength_);
   setCaret(static_cast<std::size_t>(std::clamp(static_cast<std::ptrdiff_t>(caret_) + by, std::ptrdiff_t{0}, length)));
 }
 
 void Control::setCaret(std::size_t position) {
-  caret_ = std::min(position, utf8Characters(text_).size());
+  caret_ = std::min(position, textLength_);
   changed();
 }
 

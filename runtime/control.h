@@ -83,6 +83,7 @@ class Control {
   friend class Window;
   void fitToText();
   void changed();
+  std::size_t byteAtCaret() const;
 
   Window& window_;
   ControlRecord record_;
@@ -97,6 +98,7 @@ class Control {
   std::string toolTip_;
   int interval_ = 0;
   std::string text_;
+  std::size_t textLength_ = 0;  // in characters, kept so that a full box answers at once
   std::size_t caret_ = 0;
 };
 

@@ -119,6 +119,8 @@ void Application::typeText(std::string_view utf8) {
   if (!clean.empty()) focus_->insertText(clean);
 }
 
+void Application::paste(std::string_view utf8) { typeText(utf8.substr(0, utf8.find_first_of("\r\n"))); }
+
 void Application::pressKey(Key key) {
   if (ended_ || !boxes_.empty() || !focus_ || !focus_->shown()) return;
   switch (key) {

@@ -76,6 +76,7 @@ struct ControlRecord {
   std::string toolTip;
   Cursor cursor = Cursor::Arrow;
   int dragMode = 0;
+  int maxLength = 0;  // TextBox: the most characters it takes; 0 takes any number
 };
 
 enum class StartPosition { CentreScreen, Manual };

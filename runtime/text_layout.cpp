@@ -1,22 +1,31 @@
 #include "runtime/text_layout.h"
 
+#include <algorithm>
+
 namespace runtime {
+
+std::size_t utf8CharacterBytes(std::string_view text, std::size_t at) {
+  std::size_t len = 1;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead >= 0xF0) len = 4;
+  else if (lead >= 0xE0) len = 3;
+  else if (lead >= 0xC0) len = 2;
+  // A truncated sequence at the end is kept as it is rather than read past the end.
+  return std::min(len, text.size() - at);
+}
 
 std::vector<std::string_view> utf8Characters(std::string_view text) {
   std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t len = 1;
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xF0) len = 4;
-    else if (lead >= 0xE0) len = 3;
-    else if (lead >= 0xC0) len = 2;
-    // A truncated sequence at the end is kept as it is rather than read past the end.
-    if (i + len > text.size()) len = text.size() - i;
-    out.push_back(text.substr(i, len));
-    i += len;
+  for (std::size_t i = 0; i < text.size(); i += out.back().size()) {
+    out.push_back(text.substr(i, utf8CharacterBytes(text, i)));
   }
   return out;
+}
+
+std::size_t utf8Length(std::string_view text) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); i += utf8CharacterBytes(text, i)) ++n;
+  return n;
 }
 
 std::string printableText(std::string_view utf8) {

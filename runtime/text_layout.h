@@ -24,6 +24,10 @@ std::vector<std::string> wrapText(std::string_view text, int maxWidth, const Fon
 
 // Splits UTF-8 text into whole characters (code points), so that Czech letters stay whole.
 std::vector<std::string_view> utf8Characters(std::string_view text);
+// The bytes of the character that starts at `at`, split as utf8Characters splits it.
+std::size_t utf8CharacterBytes(std::string_view text, std::size_t at);
+// How many characters utf8Characters would give, without building them.
+std::size_t utf8Length(std::string_view text);
 
 // What typing may put into a text box: whole, valid UTF-8 characters that print. Control
 // characters and broken byte sequences are dropped.

@@ -28,7 +28,7 @@ const std::map<std::string, Kind, std::less<>> kKinds = {
 
 const std::set<std::string, std::less<>> kControlFields = {
     "kind", "name", "index", "parent", "rect", "ends", "visible", "picture", "auto_size", "border", "back",
-    "fore", "caption", "font", "alignment", "tooltip", "cursor", "drag_mode",
+    "fore", "caption", "font", "alignment", "tooltip", "cursor", "drag_mode", "max_length",
 };
 
 const std::set<std::string, std::less<>> kWindowFields = {
@@ -50,6 +50,7 @@ constexpr Range kPictureSide{1, 4096};  // pixels
 constexpr Range kIndex{0, 32767};
 constexpr Range kAlignment{0, 2};
 constexpr Range kDragMode{0, 1};
+constexpr Range kMaxLength{0, 65535};  // characters
 constexpr double kLargestFont = 100;  // points
 
 // The only face the descriptions store; the runtime maps it to a free font.
@@ -286,6 +287,10 @@ ControlRecord readControl(Reader& r, const toml::table& t) {
   c.dragMode = r.integer(t, "drag_mode", kDragMode).value_or(0);
   // Only a PictureBox carries a picture: an Image here is always an invisible hotspot.
   if (c.picture && c.kind != Kind::PictureBox) r.problem(*t.get("picture"), "only a PictureBox can have a picture");
+  if (auto maxLength = r.integer(t, "max_length", kMaxLength)) {
+    if (c.kind != Kind::TextBox) r.problem(*t.get("max_length"), "only a text box has a 'max_length'");
+    else c.maxLength = *maxLength;
+  }
   if (c.kind == Kind::PictureBox && c.autoSize && c.picture &&
       (c.width != c.picture->width * runtime::kTwipsPerPixel || c.height != c.picture->height * runtime::kTwipsPerPixel)) {
     r.problem(t, "'" + c.name + "' is auto-sized, so its rectangle must be its picture's size x 15");

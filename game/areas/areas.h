@@ -3,15 +3,19 @@
 #pragma once
 
 #include "game/areas/ambulances.h"
+#include "game/areas/cellar.h"
 #include "game/areas/corridor1.h"
 #include "game/areas/corridor2.h"
 #include "game/areas/eye_clinic.h"
 #include "game/areas/eye_close_up.h"
 #include "game/areas/hospital_front.h"
 #include "game/areas/lift.h"
+#include "game/areas/lord.h"
+#include "game/areas/morgue.h"
 #include "game/areas/reception.h"
 #include "game/areas/surgery.h"
 #include "game/areas/surgery_close_up.h"
+#include "game/areas/underground.h"
 #include "game/areas/upper_floor.h"
 #include "game/areas/waiting_room.h"
 #include "game/areas/ward.h"
@@ -34,7 +38,11 @@ class Areas {
         corridor2_(stage),
         lift_(stage),
         upperFloor_(stage),
-        ward_(stage) {}
+        ward_(stage),
+        cellar_(stage),
+        morgue_(stage),
+        underground_(stage),
+        lord_(stage) {}
 
  private:
   HospitalFront hospitalFront_;
@@ -50,6 +58,10 @@ class Areas {
   Lift lift_;
   UpperFloor upperFloor_;
   Ward ward_;
+  Cellar cellar_;
+  Morgue morgue_;
+  Underground underground_;
+  Lord lord_;
 };
 
 }  // namespace game

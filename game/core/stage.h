@@ -33,8 +33,6 @@ struct Stage {
     frame.followsBarRule(picture);
     return picture;
   }
-  // A hotspot inside a scene whose location is not built yet; null until it is described.
-  runtime::Control* laterControl(std::string_view name) const { return window.find(name); }
 
   void narrate(std::string text) const { frame.narrate(std::move(text)); }
   void cue(const std::string& file) const { app.playCue(file, runtime::CueMode::Async); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace runtime::sdl {
 namespace {
@@ -20,6 +21,12 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     case SDLK_TAB: return Key::Tab;
     default: return std::nullopt;
   }
+}
+
+// Ctrl+V, and Shift+Insert as older desktops had it.
+bool isPaste(const SDL_Keysym& key) {
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0, shift = (key.mod & KMOD_SHIFT) != 0;
+  return (ctrl && key.sym == SDLK_v) || (shift && !ctrl && key.sym == SDLK_INSERT);
 }
 
 SDL_Window* createWindow(const char* title, int x, int y, int w, int h) {
@@ -135,11 +142,21 @@ void SdlHost::handle(const SDL_Event& event) {
       app_.typeText(event.text.text);
       break;
     case SDL_KEYDOWN:
-      if (auto key = keyFor(event.key.keysym.sym)) app_.pressKey(*key);
+      if (isPaste(event.key.keysym)) {
+        pasteClipboard();
+      } else if (auto key = keyFor(event.key.keysym.sym)) {
+        app_.pressKey(*key);
+      }
       break;
     default:
       break;
   }
+}
+
+void SdlHost::pasteClipboard() {
+  if (!SDL_HasClipboardText()) return;
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+  if (text) app_.paste(text.get());
 }
 
 void SdlHost::handleBoxInput(const SDL_Event& event) {

@@ -35,6 +35,7 @@ class SdlHost final : public Driver {
   void loop(const std::function<bool()>& keepGoing);
   void handle(const SDL_Event& event);
   void handleBoxInput(const SDL_Event& event);
+  void pasteClipboard();
   void advanceClock();
   void syncWindows();
   void syncMessageBox();

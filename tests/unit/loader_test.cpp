@@ -180,6 +180,12 @@ TEST_F(Descriptions, EachMistakeIsReportedAtItsFileAndLine) {
        "s.toml", "nests deeper than 16 levels"},
       {"very deep brackets", {{"window.toml", windowFile("")}, {"s.toml", "x = " + std::string(5000, '[') + "  # <-\n"}},
        "s.toml", "nests deeper than 16 levels"},
+      {"a length cap on something else than a text box",
+       {{"window.toml", w}, {"s.toml", label("a") + "max_length = 10  # <-\n"}},
+       "s.toml", "only a text box has a 'max_length'"},
+      {"a negative length cap",
+       {{"window.toml", w}, {"s.toml", "\n[[control]]\nkind = \"TextBox\"\nname = \"a\"\nparent = \"w\"\nmax_length = -1  # <-\n"}},
+       "s.toml", "'max_length' must be a whole number from 0 to 65535"},
       {"TOML syntax error", {{"window.toml", windowFile("")}, {"s.toml", label("a") + "caption = \"never closed  # <-\n"}}, "s.toml", ""},
   };
   int n = 0;

@@ -326,4 +326,58 @@ TEST(TextBoxTyping, LeadBytesAboveF4AreDropped) {
   }
 }
 
+// A capped box takes what fits, counted in characters, wherever the caret stands, and a
+// megabyte typed or pasted into it costs no more than the cap.
+TEST(TextBoxTyping, ALengthCapKeepsWhatFitsAndDropsTheRest) {
+  TestApp t;
+  runtime::Window& w =
+      t.app.addWindow(windowOf(100, 20, {Rec(Kind::TextBox, "tb").at(0, 0, 100, 20).maxLength(5)}));
+  t.app.show(w);
+  click(t.app, w, 5, 5);
+  Control& tb = w.control("tb");
+
+  t.app.typeText("řa");
+  t.app.pressKey(Key::Home);
+  t.app.typeText("ščžýá");  // three fit, before the caret's text
+  EXPECT_EQ(tb.text(), "ščžřa");
+  EXPECT_EQ(tb.caret(), 3u);
+  t.app.typeText("x");
+  EXPECT_EQ(tb.text(), "ščžřa");
+  t.app.pressKey(Key::Backspace);
+  t.app.typeText("xy");
+  EXPECT_EQ(tb.text(), "ščxřa");
+  EXPECT_EQ(tb.caret(), 3u);
+
+  const std::string megabyte(1 << 20, 'q');
+  t.app.pressKey(Key::End);
+  t.app.typeText(megabyte);
+  for (int i = 0; i < 1 << 20; ++i) t.app.typeText("q");
+  EXPECT_EQ(tb.text(), "ščxřa");
+}
+
+// A one-line box takes the clipboard's first line, whatever line break ends it.
+TEST(TextBoxTyping, APasteTakesTheFirstLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"pekelko", "pekelko"},     {"pekelko\n", "pekelko"}, {"pekelko\r\nrubaš", "pekelko"},
+      {"\nrubaš", ""},            {"pe\tkel", "pekel"},     {"", ""},
+  };
+  for (const auto& [clipboard, kept] : cases) {
+    TestApp t;
+    runtime::Window& w = t.app.addWindow(windowOf(100, 20, {Rec(Kind::TextBox, "tb").at(0, 0, 100, 20)}));
+    t.app.show(w);
+    t.app.paste(clipboard);  // nothing has the focus yet
+    EXPECT_EQ(w.control("tb").text(), "");
+    click(t.app, w, 5, 5);
+    t.app.paste(clipboard);
+    EXPECT_EQ(w.control("tb").text(), kept) << ::testing::PrintToString(clipboard);
+  }
+}
+
+TEST(TextBoxTyping, AnUncappedBoxTakesAPastedMegabyteWhole) {
+  const std::string megabyte(1 << 20, 'q');
+  const auto [text, caret] = typedInto(megabyte);
+  EXPECT_EQ(text.size(), megabyte.size());
+  EXPECT_EQ(caret, megabyte.size());
+}
+
 }  // namespace

@@ -89,6 +89,7 @@ class Rec {
   Rec& toolTip(std::string text) { return r_.toolTip = std::move(text), *this; }
   Rec& cursor(runtime::Cursor c) { return r_.cursor = c, *this; }
   Rec& dragMode(int mode) { return r_.dragMode = mode, *this; }
+  Rec& maxLength(int characters) { return r_.maxLength = characters, *this; }
   Rec& fontSize(double points) { return r_.font = runtime::FontSpec{points, false}, *this; }
   Rec& picture(std::string file, int width, int height) {
     r_.picture = runtime::PictureRef{std::move(file), width, height};
