@@ -248,6 +248,7 @@ TEST_F(Storage, TheExcuseCanBeMadeAgainAndAgain) {
 }
 
 TEST_F(Storage, SentBackToHisSurgeryHeLeavesTheStorageEmptyForGood) {
+  runtime::hide(c("chodba1dveřeoční"));  // the player had opened his surgery's door
   click(kDoctor[0], kDoctor[1]);
   click(kSendAway[0], kSendAway[1]);
   EXPECT_EQ(narration(), "Doktor: 'Ach, děkuji! Úplně jsem na něj zapomněl!'");
@@ -256,10 +257,7 @@ TEST_F(Storage, SentBackToHisSurgeryHeLeavesTheStorageEmptyForGood) {
   EXPECT_FALSE(c("skladdoktor").visible());
   EXPECT_FALSE(c("skladdoktormrtev").visible());
   EXPECT_TRUE(cues().empty());
-  // His surgery's door in corridor 1 closes again, once that corridor is described.
-  if (runtime::Control* door = stage.laterControl("chodba1dveřeoční")) {
-    EXPECT_TRUE(door->visible());
-  }
+  EXPECT_TRUE(c("chodba1dveřeoční").visible()) << "his surgery's door in corridor 1 closes again";
   EXPECT_EQ(hit(kDoctor[0], kDoctor[1]), "sklad");
   EXPECT_EQ(hit(kDeadDoctor[0], kDeadDoctor[1]), "sklad");
 
