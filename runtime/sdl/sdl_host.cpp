@@ -33,15 +33,34 @@ SDL_Window* createWindow(const char* title, int x, int y, int w, int h, bool ful
                               (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
 }
 
+// One row of pixels, each repeated k times. The common factors get a loop of their own that
+// the compiler unrolls: the whole window is enlarged on every repaint.
+template <int K>
+void repeatRow(const Uint32* in, Uint32* out, int width) {
+  for (int x = 0; x < width; ++x) {
+    for (int i = 0; i < K; ++i) out[x * K + i] = in[x];
+  }
+}
+
+void repeatRow(const Uint32* in, Uint32* out, int width, int k) {
+  switch (k) {
+    case 2: return repeatRow<2>(in, out, width);
+    case 3: return repeatRow<3>(in, out, width);
+    case 4: return repeatRow<4>(in, out, width);
+    default:
+      for (int x = 0; x < width; ++x) {
+        for (int i = 0; i < k; ++i) out[x * k + i] = in[x];
+      }
+  }
+}
+
 // Nearest neighbour by a whole factor: each pixel becomes a k × k square. Both surfaces are
 // 32 bits a pixel, of one format; `to` is k times the size of `from`.
 void enlargeInto(const SDL_Surface* from, SDL_Surface* to, int k) {
   for (int y = 0; y < from->h; ++y) {
     const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch);
     auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * k * to->pitch);
-    for (int x = 0; x < from->w; ++x) {
-      for (int i = 0; i < k; ++i) out[x * k + i] = in[x];
-    }
+    repeatRow(in, out, from->w, k);
     for (int r = 1; r < k; ++r) {
       std::memcpy(static_cast<Uint8*>(to->pixels) + (y * k + r) * to->pitch, out, static_cast<std::size_t>(to->w) * 4);
     }
