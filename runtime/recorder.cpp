@@ -177,6 +177,15 @@ void Recorder::pressOk() {
   app_.pressOk();
 }
 
+void Recorder::comment(const std::string& text) {
+  if (finished_) return;
+  beginInput();
+  writeTyped();
+  writePress();
+  writeMove();
+  write("# " + text, app_.clock().now());
+}
+
 void Recorder::finish() {
   if (finished_) return;
   beginInput();

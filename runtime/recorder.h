@@ -36,6 +36,10 @@ class Recorder {
   void pressKey(Key key);
   void pressOk();
 
+  // A comment line, for what happened that a script cannot do (the window closed by the
+  // desktop rather than by the game).
+  void comment(const std::string& text);
+
   // Writes what is still held back: the last move, a press not yet released, typed text, and
   // time that ran on after the last input. Nothing is written after it.
   void finish();

@@ -237,9 +237,13 @@ bool SdlHost::handleComfort(const SDL_Event& event) {
 }
 
 void SdlHost::handle(const SDL_Event& event) {
-  if (event.type == SDL_QUIT) app_.end();
+  const bool closed = event.type == SDL_QUIT ||
+                      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+  if (closed) {
+    if (recorder_) recorder_->comment("here the window was closed from outside the game, which a script cannot do");
+    app_.end();
+  }
   if (event.type == SDL_WINDOWEVENT) {
-    if (event.window.event == SDL_WINDOWEVENT_CLOSE) app_.end();
     // The canvas still holds the picture; only the screen lost it, or the window changed size.
     if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       for (auto& [window, surface] : surfaces_) {

@@ -113,7 +113,10 @@ grep -q "^wait [0-9]" "$WORK/session.play" || fail "the recording has no wait fo
 # Of the moves along the band only the first, onto it, and the last, where the pointer rests,
 # are kept.
 [ "$(grep -c '^move [0-9]* 560$' "$WORK/session.play")" = 2 ] || fail "the recording keeps moves that changed nothing"
-[ "$(tail -1 "$WORK/session.play")" = "move 600 560" ] || fail "the recording does not end where the pointer rested"
+[ "$(grep -v '^#' "$WORK/session.play" | tail -1)" = "move 600 560" ] ||
+  fail "the recording does not end where the pointer rested"
+# SIGTERM closed the window from outside, which the script says, since it cannot replay it.
+tail -1 "$WORK/session.play" | grep -q "^# here the window was closed" || fail "the recording does not say how it ended"
 
 {
   cat "$WORK/session.play"

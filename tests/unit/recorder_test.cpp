@@ -136,6 +136,13 @@ TEST_F(Recording, AClickHeldWhileTimeRunsStaysPressAndRelease) {
   EXPECT_EQ(script(), "press 120 10\nwait 120\nrelease 120 10\n");
 }
 
+TEST_F(Recording, ACommentComesAfterWhatWasHeldBack) {
+  recorder.pointerMove(w, 120, 10);
+  recorder.comment("closed");
+  recorder.pointerMove(w, 130, 10);
+  EXPECT_EQ(script(), "move 120 10\n# closed\nmove 130 10\n");
+}
+
 TEST_F(Recording, EndingTheProgramEndsTheScript) {
   w.control("other").onClick = [this] { t.app.end(); };
   recorder.pointerDown(w, 220, 10);
