@@ -46,6 +46,7 @@ void Recorder::beginInput() {
   if (moving_) {
     writePress();
     write(at("move", moving_->x, moving_->y), moving_->at);
+    pointer_ = {moving_->x, moving_->y};
     moving_.reset();
   }
 }
@@ -53,12 +54,15 @@ void Recorder::beginInput() {
 void Recorder::writePress() {
   if (!press_) return;
   write(at("press", press_->x, press_->y), press_->at);
+  pointer_ = {press_->x, press_->y};
   press_.reset();
 }
 
+// The last move that changed nothing only places the pointer; where a line left it there
+// already, it is not needed.
 void Recorder::writeMove() {
   if (!move_) return;
-  write(at("move", move_->x, move_->y), move_->at);
+  if (pointer_ != std::make_pair(move_->x, move_->y)) write(at("move", move_->x, move_->y), move_->at);
   move_.reset();
 }
 
@@ -99,6 +103,7 @@ void Recorder::pointerMove(Window& window, int px, int py) {
     move_.reset();
     writePress();
     write(at("move", move.x, move.y), move.at);
+    pointer_ = {move.x, move.y};
   } else {
     move_ = move;
   }
@@ -138,6 +143,7 @@ void Recorder::pointerUp(Window& window, int px, int py) {
     writePress();
     write(at("release", px, py), now);
   }
+  pointer_ = {px, py};
   app_.pointerMove(window, px, py);
   app_.pointerUp(window, px, py);
 }

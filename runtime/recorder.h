@@ -17,6 +17,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/application.h"
 
@@ -63,6 +64,7 @@ class Recorder {
   std::optional<Held> press_;     // a press not yet written, which may become a click or drag
   bool pressDrags_ = false;
   std::optional<Held> moving_;  // a move being handled, until it is known whether it matters
+  std::optional<std::pair<int, int>> pointer_;  // where the script has put the pointer
   std::string typed_;
   std::int64_t typedAt_ = 0;
   bool finished_ = false;
