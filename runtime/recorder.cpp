@@ -44,6 +44,7 @@ void Recorder::write(const std::string& line, std::int64_t when) {
 // that took input): the move happened first, so it is written first.
 void Recorder::beginInput() {
   if (moving_) {
+    writeTyped();
     writePress();
     write(at("move", moving_->x, moving_->y), moving_->at);
     pointer_ = {moving_->x, moving_->y};
@@ -101,6 +102,7 @@ void Recorder::pointerMove(Window& window, int px, int py) {
   const Held move = *std::exchange(moving_, std::nullopt);
   if (app_.revision() != before) {
     move_.reset();
+    writeTyped();
     writePress();
     write(at("move", move.x, move.y), move.at);
     pointer_ = {move.x, move.y};

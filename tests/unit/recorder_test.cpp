@@ -108,6 +108,15 @@ TEST_F(Recording, TypingIsOneLinePerRunAndKeysThatReachNoTextBoxAreLeftOut) {
   EXPECT_EQ(script(), "click 110 160\ntype heslo\nkey Left\ntype ř\n");
 }
 
+// A move that changes something may change what the typing reaches: it keeps its place after it.
+TEST_F(Recording, TypedTextComesBeforeAMoveThatFollowsIt) {
+  click(110, 160);
+  recorder.typeText("ab");
+  recorder.pointerMove(w, 10, 10);
+  recorder.typeText("c");
+  EXPECT_EQ(script(), "click 110 160\ntype ab\nmove 10 10\ntype c\n");
+}
+
 // A script's line cannot end in a space; the spaces go before a letter that is erased again.
 TEST_F(Recording, TrailingSpacesSurviveTheTrimmedLine) {
   click(110, 160);
