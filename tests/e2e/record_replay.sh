@@ -25,7 +25,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool compare; do
+for tool in Xvfb xdotool compare identify; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (packages xvfb, xdotool, imagemagick)"
 done
 [ -x "$ORVO" ] || fail "$ORVO is not built"
@@ -66,6 +66,12 @@ for _ in 1 2 3 4 5 6; do click 400 300; done
 click 100 100
 BOX=$(wait_window ORVO3) || fail "the warning box did not open"
 window_geometry "$BOX"
+# The box grows with the game: twice the size the play tool draws it.
+printf 'click 50 50\n%s\nshot %s\n' "$(printf 'click 400 300\n%.0s' 1 2 3 4 5 6)" "$WORK/box.png" |
+  (cd "$BUILD" && "$PLAY" - >/dev/null) || fail "the play tool could not draw the warning box"
+read -r BW BH <<<"$(identify -format '%w %h' "$WORK/box.png")"
+[ "$WIDTH" = $((2 * BW)) ] && [ "$HEIGHT" = $((2 * BH)) ] ||
+  fail "the warning box at scale 2 is ${WIDTH}x${HEIGHT}, expected $((2 * BW))x$((2 * BH))"
 xdotool key Return
 GAME=$(wait_window Form2) || fail "the game window was not mapped after the warning"
 window_geometry "$GAME"
