@@ -4,6 +4,7 @@
 BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Everything the build, the asset pipeline and the tests need.
@@ -11,9 +12,10 @@ PACKAGES := build-essential cmake pkg-config python3 \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev \
             fonts-liberation2 librsvg2-bin imagemagick sox \
-            xvfb xdotool x11-utils
+            xvfb xdotool x11-utils \
+            libasound2-dev desktop-file-utils xdg-user-dirs
 
-.PHONY: deps build run test test-sanitize zuridev bench contact clean
+.PHONY: deps build run install test test-sanitize zuridev bench contact clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -30,6 +32,10 @@ build: deps
 # The game looks its sound cues up in the working directory, as it always has.
 run: build
 	cd $(BUILD)/sounds && ../orvo3
+
+# The programs, their data, desktop entries and icon under PREFIX (DESTDIR is honoured too).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 zuridev: build
 	$(BUILD)/zuridev

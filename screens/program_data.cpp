@@ -10,7 +10,7 @@ std::optional<ProgramData> loadProgramData(const std::vector<std::string>& windo
   const std::string data = dataDirectory();
   std::vector<std::string> folders;
   for (const std::string& folder : windowFolders) folders.push_back(data + "/" + folder);
-  ProgramData out{data + "/assets", {}};
+  ProgramData out{data + "/assets", data + "/sounds", {}};
   std::vector<Problem> problems;
   for (const std::string& folder : folders) {
     Loaded loaded = loadWindow(folder, out.assetDir);
@@ -33,9 +33,17 @@ std::optional<ProgramData> loadProgramData(const std::vector<std::string>& windo
 }
 
 std::string dataDirectory() {
+  namespace fs = std::filesystem;
   std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
+  const auto exe = fs::read_symlink("/proc/self/exe", error);
+  if (error) return ".";
+  const fs::path bin = exe.parent_path();
+  // The build folder holds the programs beside their data; an installation keeps the programs
+  // in PREFIX/bin and the data in PREFIX/share/orvo3.
+  if (fs::is_directory(bin / "screens", error)) return bin.string();
+  const fs::path installed = (bin / ".." / "share" / "orvo3").lexically_normal();
+  if (fs::is_directory(installed / "screens", error)) return installed.string();
+  return bin.string();
 }
 
 }  // namespace screens

@@ -13,6 +13,7 @@ namespace screens {
 
 struct ProgramData {
   std::string assetDir;
+  std::string soundDir;  // the cues, for when the working directory lacks them
   std::vector<runtime::WindowDescription> windows;  // in the order asked for
 };
 
@@ -20,7 +21,8 @@ struct ProgramData {
 // With any problem, writes the complete list to `errors` and returns nothing.
 std::optional<ProgramData> loadProgramData(const std::vector<std::string>& windowFolders, std::ostream& errors);
 
-// The folder beside the executable, where the build and the installation put the data.
+// Where the data is: the executable's own folder in the build, PREFIX/share/orvo3 beside an
+// installed PREFIX/bin.
 std::string dataDirectory();
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 # Sourced by the real-window test and the benchmarks: a private X server, and the program
 # started in it the way the game must run. Needs $WORK and $BUILD.
-#   start_xvfb     starts Xvfb on a free display in :90..:99, exports DISPLAY, sets XVFB_PID
+#   start_xvfb     starts Xvfb on a free display in :90..:99, exports DISPLAY, sets XVFB_PID;
+#                  its screen is 1024x768x24 unless XVFB_SCREEN says otherwise
 #   stop_xvfb      ends it
 #   launch CMD...  starts CMD in the background from $BUILD/sounds; sets CHILD
 #   wait_window C  prints the id of the mapped window captioned C (up to 10 s)
@@ -15,7 +16,7 @@ start_xvfb() {
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     # -noreset: by default the server resets when its last client leaves, and a client that
     # connects during the reset is dropped; between two runs that happens often.
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     # Another server may take the same number between the check and the start; the lock
     # file names the server that won.

@@ -9,6 +9,9 @@
 #include <optional>
 #include <iostream>
 
+#include "runtime/cue_files.h"
+#include "runtime/sdl/quiet_alsa.h"
+
 namespace runtime::sdl {
 namespace {
 
@@ -30,11 +33,13 @@ MixerSound::~MixerSound() {
 // wait for the sound card.
 bool MixerSound::open() {
   if (device_ == Device::Unopened) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
       std::cerr << "warning: no audio device (" << SDL_GetError() << "); the game goes on in silence\n";
       device_ = Device::Unavailable;
     } else {
       Mix_AllocateChannels(1);
+      Mix_Volume(-1, muted_ ? 0 : MIX_MAX_VOLUME);
       device_ = Device::Open;
     }
   }
@@ -69,16 +74,25 @@ std::optional<std::string> cueFileProblem(const std::string& file) {
 Mix_Chunk* MixerSound::chunk(const std::string& file) {
   if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
   if (unreadable_.contains(file)) return nullptr;
-  const std::optional<std::string> problem = cueFileProblem(file);
-  Mix_Chunk* loaded = problem ? nullptr : Mix_LoadWAV(file.c_str());
+  const std::string path = findCue(file, fallbackDir_);
+  const std::optional<std::string> problem = cueFileProblem(path);
+  Mix_Chunk* loaded = problem ? nullptr : Mix_LoadWAV(path.c_str());
   if (!loaded) {
+    const std::string where = fallbackDir_.empty() ? "" : " or in " + fallbackDir_;
     std::cerr << "warning: cannot play the sound " << file << ": "
-              << (problem ? *problem : std::string("it is damaged (") + Mix_GetError() + ")") << "\n";
+              << (problem ? *problem + (std::filesystem::exists(path) ? "" : where)
+                          : std::string("it is damaged (") + Mix_GetError() + ")")
+              << "\n";
     unreadable_.insert(file);
     return nullptr;
   }
   chunks_.emplace(file, loaded);
   return loaded;
+}
+
+void MixerSound::setMuted(bool muted) {
+  muted_ = muted;
+  if (device_ == Device::Open) Mix_Volume(-1, muted_ ? 0 : MIX_MAX_VOLUME);
 }
 
 void MixerSound::play(const std::string& file, CueMode mode) {

@@ -13,13 +13,16 @@ namespace runtime::sdl {
 
 class MixerSound final : public SoundOutput {
  public:
-  MixerSound() = default;
+  // `fallbackDir`: where a cue is looked for when the working directory lacks it.
+  explicit MixerSound(std::string fallbackDir = {}) : fallbackDir_(std::move(fallbackDir)) {}
   ~MixerSound() override;
   MixerSound(const MixerSound&) = delete;
   MixerSound& operator=(const MixerSound&) = delete;
 
   // A missing or damaged file, or no audio device, gives silence and one warning.
   void play(const std::string& file, CueMode mode) override;
+  // Muted cues still play, silently, so that a synchronous one holds the game as long.
+  void setMuted(bool muted);
 
  private:
   bool open();
@@ -28,6 +31,8 @@ class MixerSound final : public SoundOutput {
   enum class Device { Unopened, Open, Unavailable } device_ = Device::Unopened;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> unreadable_;
+  std::string fallbackDir_;
+  bool muted_ = false;
 };
 
 }  // namespace runtime::sdl

@@ -39,6 +39,8 @@ const Rgb kBlack{0, 0, 0};
 const Rgb kShadow = resolveColour(systemColour(16));
 const Rgb kDarkShadow = resolveColour(systemColour(21));
 const Rgb kFace = resolveColour(systemColour(15));
+// How much of a dragged item shows: enough to recognise it, little enough to see through.
+constexpr Uint8 kDragGhostAlpha = 150;
 
 // Two-pixel bevel: light over dark for a raised button, dark over light for a sunken well.
 void bevel(SDL_Surface* s, const SDL_Rect& r, const SDL_Rect& clip, bool raised) {
@@ -52,6 +54,18 @@ void bevel(SDL_Surface* s, const SDL_Rect& r, const SDL_Rect& clip, bool raised)
   };
   frame(r, outerTL, outerBR);
   frame({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, innerTL, innerBR);
+}
+
+// A solid triangle pointing left or right, centred in `area`: the mark of a scroll control.
+void arrowhead(SDL_Surface* s, const SDL_Rect& area, bool pointsLeft, Rgb colour) {
+  const int half = std::max(2, std::min(area.h / 4, area.w / 2 - 2));  // half the height; the width too
+  const int cx = area.x + area.w / 2, cy = area.y + area.h / 2;
+  for (int dy = -half; dy <= half; ++dy) {
+    const int length = half - std::abs(dy) + 1;  // widest on the centre line, where the point is
+    const int base = pointsLeft ? cx + half / 2 : cx - half / 2;  // the flat side
+    const int x0 = pointsLeft ? base - length + 1 : base;
+    fill(s, {x0, cy + dy, length, 1}, area, colour);
+  }
 }
 
 void outline(SDL_Surface* s, const SDL_Rect& r, const SDL_Rect& clip, Rgb colour) {
@@ -115,6 +129,12 @@ void Painter::paintControl(const Application& app, const Control& c, const SDL_R
           SDL_BlitSurface(picture, nullptr, target, &at);
           SDL_SetClipRect(target, nullptr);
         }
+      }
+      // A picture box without a picture that scrolls (its pointer is an arrow) shows which way:
+      // the triangle points where the arrow does.
+      const Cursor pointer = c.record().cursor;
+      if (!c.record().picture && (pointer == Cursor::LeftArrow || pointer == Cursor::RightArrow)) {
+        arrowhead(target, client, pointer == Cursor::LeftArrow, kShadow);
       }
       if (inset > 0) bevel(target, rect, clip, false);
       paintChildren(app, c.children(), client, target);
@@ -234,6 +254,26 @@ void Painter::paintDragOutline(const DragState& drag, SDL_Surface* target) {
   const int w = static_cast<int>(drag.source->width()) / kTwipsPerPixel;
   const int h = static_cast<int>(drag.source->height()) / kTwipsPerPixel;
   const SDL_Rect all{0, 0, target->w, target->h};
+  // A see-through copy of the item travels inside the outline, so that the player sees what he
+  // carries; the scene shows through it where it will be dropped.
+  if (const auto& picture = drag.source->record().picture) {
+    if (SDL_Surface* item = pictures_.get(picture->file)) {
+      SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+      Uint8 alpha = 255;
+      SDL_GetSurfaceBlendMode(item, &mode);
+      SDL_GetSurfaceAlphaMod(item, &alpha);
+      SDL_SetSurfaceBlendMode(item, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceAlphaMod(item, kDragGhostAlpha);
+      const int inset = static_cast<int>(drag.source->borderInset()) / kTwipsPerPixel;
+      const SDL_Rect box = intersect({x, y, w, h}, all);
+      SDL_SetClipRect(target, &box);
+      SDL_Rect at{x + inset, y + inset, item->w, item->h};
+      SDL_BlitSurface(item, nullptr, target, &at);
+      SDL_SetClipRect(target, nullptr);
+      SDL_SetSurfaceAlphaMod(item, alpha);
+      SDL_SetSurfaceBlendMode(item, mode);
+    }
+  }
   // Black and white together show on light and dark scenes alike.
   outline(target, {x, y, w, h}, all, kBlack);
   outline(target, {x + 1, y + 1, w - 2, h - 2}, all, kWhite);

@@ -65,13 +65,15 @@ pixel_diff() {
 }
 
 # Screenshots window $1 into $2 until it equals the reference $3, for up to 5 s: the program
-# repaints when it gets round to it, and a repaint still on its way is not a fault.
+# repaints when it gets round to it, and a repaint still on its way is not a fault. With a
+# scale $4, the shot is first sampled back down to the game's own pixels.
 # The last attempt's count is left in DIFF.
 DIFF=
 settle_and_compare() {
-  local id=$1 got=$2 want=$3
+  local id=$1 got=$2 want=$3 scale=${4:-1}
   for _ in $(seq 25); do
-    if import -window "$id" "png:$got" 2>"$WORK/import.log"; then
+    if import -window "$id" "png:$got" 2>"$WORK/import.log" &&
+      { [ "$scale" = 1 ] || convert "$got" -sample "$((100 / scale))%" "png:$got"; }; then
       DIFF=$(pixel_diff "$got" "$want" "${got%.png}-diff.png")
       [ "$DIFF" = 0 ] && return 0
     else
@@ -99,6 +101,9 @@ click 700 15
 expect windows = hra
 move 400 560
 shot $WORK/ref-game.png
+click 200 250
+move 400 560
+shot $WORK/ref-park.png
 EOF
 (cd "$BUILD" && "$PLAY" "$WORK/reference.play") >"$WORK/play.log" 2>&1 ||
   {
@@ -177,5 +182,26 @@ STATUS=$?
 CHILD=
 [ "$STATUS" = 0 ] || fail "orvo3 ended with status $STATUS after X, expected 0"
 
-echo "PASS: real windows match the play tool's drawing (0 differing pixels), X ends with status 0"
+# --- run 3: at scale 2 every pixel is a 2 x 2 square and a click lands where it did --------
+stop_xvfb
+XVFB_SCREEN=2048x1536x24 start_xvfb || fail "no X server for scale 2"
+launch env ORVO_TRACE=1 "$ORVO" --scale 2
+INTRO=$(wait_window Form1) || window_missing $? "scale 2: the intro window"
+read -r IX IY IW IH <<<"$(geometry "$INTRO")"
+[ "$IW" = 1598 ] && [ "$IH" = 1200 ] || fail "the intro at scale 2 is ${IW}x${IH}, expected 1598x1200"
+settle_and_compare "$INTRO" "$WORK/real2-title.png" "$WORK/ref-title.png" 2 ||
+  { keep_evidence; fail "at scale 2 the title screen differs from the play tool's drawing in $DIFF pixels"; }
+xdotool mousemove $((IX + 2 * 700)) $((IY + 2 * 15)) click 1
+GAME=$(wait_window Form2) || window_missing $? "scale 2: the game window"
+read -r GX GY GW GH <<<"$(geometry "$GAME")"
+[ "$GW" = 1600 ] && [ "$GH" = 1200 ] || fail "the game window at scale 2 is ${GW}x${GH}, expected 1600x1200"
+# The last screen pixel of the hotspot's pixel, not its first: the whole square is that pixel.
+xdotool mousemove $((GX + 2 * 200 + 1)) $((GY + 2 * 250 + 1)) click 1
+xdotool mousemove $((GX + 2 * 400)) $((GY + 2 * 560))
+sleep 0.3
+settle_and_compare "$GAME" "$WORK/real2-park.png" "$WORK/ref-park.png" 2 ||
+  { keep_evidence; fail "at scale 2, after the click on the car park, the game differs from the play tool's in $DIFF pixels"; }
+grep -q "^Click nemocnicepark" "$WORK/program.log" || fail "at scale 2 the click did not reach nemocnicepark"
+
+echo "PASS: real windows match the play tool's drawing (0 differing pixels) at scales 1 and 2, X ends with status 0"
 exit 0
