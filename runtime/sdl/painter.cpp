@@ -257,7 +257,7 @@ void Painter::paintDragOutline(const DragState& drag, SDL_Surface* target) {
   // A see-through copy of the item travels inside the outline, so that the player sees what he
   // carries; the scene shows through it where it will be dropped.
   if (const auto& picture = drag.source->record().picture) {
-    if (SDL_Surface* item = pictures_.get(picture->file)) {
+    if (SDL_Surface* item = pictures_.get(*picture)) {
       SDL_BlendMode mode = SDL_BLENDMODE_NONE;
       Uint8 alpha = 255;
       SDL_GetSurfaceBlendMode(item, &mode);

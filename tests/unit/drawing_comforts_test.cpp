@@ -27,7 +27,7 @@ class Drawing : public ::testing::Test {
     // A plain red item, 20 × 10 pixels.
     SDL_Surface* item = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_XRGB8888);
     SDL_FillRect(item, nullptr, SDL_MapRGB(item->format, 255, 0, 0));
-    IMG_SavePNG(item, (folder / "item.png").c_str());
+    IMG_SaveJPG(item, (folder / "item.jpg").c_str(), 100);
     SDL_FreeSurface(item);
   }
   ~Drawing() override {
@@ -89,7 +89,7 @@ TEST_F(Drawing, ScrollControlsPointWhereTheirArrowCursorPoints) {
 
 TEST_F(Drawing, ADraggedItemShowsThroughAtThePointer) {
   runtime::Window& w = t.app.addWindow(windowOf(200, 100, {
-      Rec(Kind::PictureBox, "item").at(10, 10, 20, 10).picture("item.png", 20, 10).dragMode(1),
+      Rec(Kind::PictureBox, "item").at(10, 10, 20, 10).picture("item.jpg", 20, 10).dragMode(1),
   }));
   t.app.show(w);
   t.app.pointerMove(w, 15, 15);
@@ -105,8 +105,8 @@ TEST_F(Drawing, ADraggedItemShowsThroughAtThePointer) {
   EXPECT_GT(g, 0) << "but the window shows through it";
   // The item itself stays where it was, solid.
   SDL_GetRGB(pixel(canvas, 20, 15), canvas->format, &r, &g, &b);
-  EXPECT_EQ(r, 255);
-  EXPECT_EQ(g, 0);
+  EXPECT_GE(r, 250);  // a JPEG keeps red within a step or two
+  EXPECT_LE(g, 5);
   SDL_FreeSurface(canvas);
 }
 
