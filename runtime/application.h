@@ -29,7 +29,12 @@ class Driver {
   virtual void runModal(const std::function<bool()>& stillOpen) = 0;
 };
 
-enum class Key { Backspace, Delete, Left, Right, Home, End, Return, Escape, Tab };
+enum class Key {
+  Backspace, Delete, Left, Right, Home, End, Return, Escape, Tab,
+  // With Shift held: the caret moves and the selection follows it.
+  ShiftLeft, ShiftRight, ShiftHome, ShiftEnd,
+  SelectAll,  // Ctrl+A
+};
 
 struct Tooltip {
   std::string text;
@@ -120,6 +125,7 @@ class Application {
   void traceLine(const char* event, const std::string& what, bool handled);
   bool tooltipPending() const;
   void hover(Control* control, int px, int py);
+  std::size_t textBoxCaretAt(const Control& box, int px) const;
 
   std::string title_;
   TextMetrics& metrics_;

@@ -11,6 +11,7 @@ Rgb systemRgb(unsigned int number) {
     case 7: return {0, 0, 0};          // menu text
     case 8: return {0, 0, 0};          // window text
     case 9: return {255, 255, 255};    // caption text
+    case 13: return {10, 36, 106};     // highlight
     case 14: return {255, 255, 255};   // highlight text
     case 15: return {212, 208, 200};   // button face
     case 16: return {128, 128, 128};   // button shadow

@@ -121,6 +121,7 @@ float Control::windowTop() const {
 // a paste. Nothing here splits the whole text into characters, so a full box returns at once
 // and a pasted megabyte costs one pass.
 void Control::insertText(std::string_view utf8) {
+  const bool replaced = eraseSelection();
   std::size_t room = static_cast<std::size_t>(-1);
   if (record_.maxLength > 0) {
     const auto cap = static_cast<std::size_t>(record_.maxLength);
@@ -131,26 +132,50 @@ void Control::insertText(std::string_view utf8) {
     end += utf8CharacterBytes(utf8, end);
     ++count;
   }
-  if (count == 0) return;
+  if (count == 0) {
+    if (replaced) changed();
+    return;
+  }
   text_.insert(byteAtCaret(), utf8.substr(0, end));
   textLength_ += count;
   caret_ += count;
+  anchor_ = caret_;
   changed();
 }
 
-std::size_t Control::byteAtCaret() const {
+std::size_t Control::byteAt(std::size_t character) const {
   std::size_t at = 0;
-  for (std::size_t k = 0; k < caret_ && at < text_.size(); ++k) at += utf8CharacterBytes(text_, at);
+  for (std::size_t k = 0; k < character && at < text_.size(); ++k) at += utf8CharacterBytes(text_, at);
   return at;
 }
 
+std::size_t Control::byteAtCaret() const { return byteAt(caret_); }
+
+std::string Control::selectedText() const {
+  const std::size_t from = byteAt(selectionStart());
+  return text_.substr(from, byteAt(selectionEnd()) - from);
+}
+
+// Takes the selected characters out; the caret stays where they began.
+bool Control::eraseSelection() {
+  if (!hasSelection()) return false;
+  const std::size_t from = byteAt(selectionStart());
+  text_.erase(from, byteAt(selectionEnd()) - from);
+  textLength_ -= selectionEnd() - selectionStart();
+  caret_ = anchor_ = selectionStart();
+  return true;
+}
+
 void Control::eraseBeforeCaret() {
+  if (eraseSelection()) return changed();
   if (caret_ == 0) return;
   --caret_;
+  anchor_ = caret_;
   eraseAtCaret();
 }
 
 void Control::eraseAtCaret() {
+  if (eraseSelection()) return changed();
   if (caret_ >= textLength_) return;
   const std::size_t at = byteAtCaret();
   text_.erase(at, utf8CharacterBytes(text_, at));
@@ -158,13 +183,23 @@ void Control::eraseAtCaret() {
   changed();
 }
 
-void Control::moveCaret(std::ptrdiff_t by) {
+// Without Shift an arrow first folds a selection to the side it points to.
+void Control::moveCaret(std::ptrdiff_t by, bool extend) {
+  if (!extend && hasSelection()) return setCaret(by < 0 ? selectionStart() : selectionEnd());
   const auto length = static_cast<std::ptrdiff_t>(textLength_);
-  setCaret(static_cast<std::size_t>(std::clamp(static_cast<std::ptrdiff_t>(caret_) + by, std::ptrdiff_t{0}, length)));
+  setCaret(static_cast<std::size_t>(std::clamp(static_cast<std::ptrdiff_t>(caret_) + by, std::ptrdiff_t{0}, length)),
+           extend);
 }
 
-void Control::setCaret(std::size_t position) {
+void Control::setCaret(std::size_t position, bool extend) {
   caret_ = std::min(position, textLength_);
+  if (!extend) anchor_ = caret_;
+  changed();
+}
+
+void Control::selectAll() {
+  anchor_ = 0;
+  caret_ = textLength_;
   changed();
 }
 

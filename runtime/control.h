@@ -2,6 +2,7 @@
 // handler slot per event. Setting a property takes effect at once.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,11 +63,19 @@ class Control {
   // TextBox editing. The caret counts whole characters.
   const std::string& text() const { return text_; }
   std::size_t caret() const { return caret_; }
+  // The selection runs between the anchor and the caret; they are equal when nothing is
+  // selected. Typing and erasing replace a selection.
+  std::size_t selectionStart() const { return std::min(anchor_, caret_); }
+  std::size_t selectionEnd() const { return std::max(anchor_, caret_); }
+  bool hasSelection() const { return anchor_ != caret_; }
+  std::string selectedText() const;
+  void selectAll();
   void insertText(std::string_view utf8);
   void eraseBeforeCaret();
   void eraseAtCaret();
-  void moveCaret(std::ptrdiff_t by);
-  void setCaret(std::size_t position);
+  // `extend` keeps the anchor where it is, so that the selection grows or shrinks.
+  void moveCaret(std::ptrdiff_t by, bool extend = false);
+  void setCaret(std::size_t position, bool extend = false);
 
   // Twips between the rectangle's edge and the client area, where children are placed.
   float borderInset() const;
@@ -84,6 +93,8 @@ class Control {
   void fitToText();
   void changed();
   std::size_t byteAtCaret() const;
+  std::size_t byteAt(std::size_t character) const;
+  bool eraseSelection();
 
   Window& window_;
   ControlRecord record_;
@@ -100,6 +111,7 @@ class Control {
   std::string text_;
   std::size_t textLength_ = 0;  // in characters, kept so that a full box answers at once
   std::size_t caret_ = 0;
+  std::size_t anchor_ = 0;
 };
 
 }  // namespace runtime

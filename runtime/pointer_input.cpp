@@ -1,5 +1,6 @@
 // Pointer and keyboard input: hit-testing, clicks, automatic drag, hover and tooltips.
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/application.h"
 
@@ -51,6 +52,14 @@ void Application::hover(Control* control, int px, int py) {
   if (tipShown && !tooltip()) touch();
 }
 
+std::size_t Application::textBoxCaretAt(const Control& box, int px) const {
+  const FontSpec font = box.font();
+  const int boxLeft = static_cast<int>(std::ceil(box.windowLeft() / kTwipsPerPixel));
+  const int boxWidth = static_cast<int>(box.width()) / kTwipsPerPixel;
+  const int scroll = textBoxScroll(box.text(), box.caret(), font, boxWidth, metrics_);
+  return caretAtX(box.text(), font, px - boxLeft - kTextBoxPadding + scroll, metrics_);
+}
+
 void Application::pointerMove(Window& window, int px, int py) {
   if (ended_ || !boxes_.empty()) return;
   pointerWindow_ = &window;
@@ -67,6 +76,10 @@ void Application::pointerMove(Window& window, int px, int py) {
   hover(hit, px, py);
   // The control that took the press keeps the pointer until the release.
   Control* receiver = (buttonDown_ && pressedWindow_ == &window) ? pressed_ : hit;
+  // Dragging across a text box selects.
+  if (receiver && buttonDown_ && receiver == focus_ && receiver->kind() == Kind::TextBox) {
+    receiver->setCaret(textBoxCaretAt(*receiver, px), true);
+  }
   if (receiver) raiseMouseMove(*receiver, argsFor(*receiver, px, py, buttonDown_));
 }
 
@@ -80,6 +93,7 @@ void Application::pointerDown(Window& window, int px, int py) {
   tipSuppressed_ = true;
   if (hit && hit->kind() == Kind::TextBox) {
     focus_ = hit;
+    hit->setCaret(textBoxCaretAt(*hit, px));
   } else if (hit && hit->hasOwnWindow()) {
     focus_ = nullptr;
   }
@@ -130,6 +144,11 @@ void Application::pressKey(Key key) {
     case Key::Right: focus_->moveCaret(1); break;
     case Key::Home: focus_->setCaret(0); break;
     case Key::End: focus_->setCaret(static_cast<std::size_t>(-1)); break;
+    case Key::ShiftLeft: focus_->moveCaret(-1, true); break;
+    case Key::ShiftRight: focus_->moveCaret(1, true); break;
+    case Key::ShiftHome: focus_->setCaret(0, true); break;
+    case Key::ShiftEnd: focus_->setCaret(static_cast<std::size_t>(-1), true); break;
+    case Key::SelectAll: focus_->selectAll(); break;
     // A one-line text box with no default button has nothing to do with these.
     case Key::Return:
     case Key::Escape:

@@ -14,6 +14,11 @@ const char* keyName(Key key) {
     case Key::Return: return "Return";
     case Key::Escape: return "Escape";
     case Key::Tab: return "Tab";
+    case Key::ShiftLeft: return "Shift+Left";
+    case Key::ShiftRight: return "Shift+Right";
+    case Key::ShiftHome: return "Shift+Home";
+    case Key::ShiftEnd: return "Shift+End";
+    case Key::SelectAll: return "Ctrl+A";
   }
   return "Escape";
 }

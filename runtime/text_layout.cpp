@@ -129,4 +129,28 @@ std::vector<std::string> wrapText(std::string_view text, int maxWidth, const Fon
   return lines;
 }
 
+int textBoxScroll(std::string_view utf8, std::size_t caret, const FontSpec& font, int boxWidth, TextMetrics& metrics) {
+  std::string before;
+  std::size_t k = 0;
+  for (std::string_view ch : utf8Characters(utf8)) {
+    if (k++ >= caret) break;
+    before += ch;
+  }
+  return std::max(0, metrics.width(before, font) - (boxWidth - 8));
+}
+
+std::size_t caretAtX(std::string_view utf8, const FontSpec& font, int x, TextMetrics& metrics) {
+  std::string before;
+  std::size_t k = 0;
+  int left = 0;
+  for (std::string_view ch : utf8Characters(utf8)) {
+    before += ch;
+    const int right = metrics.width(before, font);
+    if (x < (left + right) / 2) return k;
+    left = right;
+    ++k;
+  }
+  return k;
+}
+
 }  // namespace runtime

@@ -17,6 +17,13 @@ class TextMetrics {
   virtual int lineHeight(const FontSpec& font) = 0;                     // pixels
 };
 
+// Where a one-line text box shows its text: scrolled left just enough to keep the caret in
+// view. The painter and the pointer both use it, so a click lands where the text is drawn.
+constexpr int kTextBoxPadding = 3;  // pixels between the box's edge and its text
+int textBoxScroll(std::string_view utf8, std::size_t caret, const FontSpec& font, int boxWidth, TextMetrics& metrics);
+// The character boundary nearest to x, in pixels from where the text is drawn.
+std::size_t caretAtX(std::string_view utf8, const FontSpec& font, int x, TextMetrics& metrics);
+
 // Breaks text into lines no wider than maxWidth pixels, at spaces where it can and inside a
 // word only when the word alone is too wide. A line break in the text always breaks.
 std::vector<std::string> wrapText(std::string_view text, int maxWidth, const FontSpec& font,

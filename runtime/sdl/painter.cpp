@@ -203,13 +203,27 @@ void Painter::paintTextBox(const Application& app, const Control& c, const SDL_R
   const int lineHeight = fonts_.lineHeight(font);
   const int y = rect.y + std::max(2, (rect.h - lineHeight) / 2);
   // Keep the caret in view: the text scrolls left once it is wider than the box.
-  std::string beforeCaret;
-  const auto chars = utf8Characters(c.text());
-  for (std::size_t i = 0; i < std::min(c.caret(), chars.size()); ++i) beforeCaret += chars[i];
-  const int caretX = fonts_.width(beforeCaret, font);
-  const int scroll = std::max(0, caretX - (rect.w - 8));
-  drawText(c.text(), font, kBlack, rect.x + 3 - scroll, y, inner, target);
-  if (app.focused() == &c) fill(target, {rect.x + 3 + caretX - scroll, y, 1, lineHeight}, inner, kBlack);
+  const std::string& text = c.text();
+  const int scroll = textBoxScroll(text, c.caret(), font, rect.w, fonts_);
+  const auto xOf = [&](std::size_t character) {
+    std::string before;
+    std::size_t k = 0;
+    for (std::string_view ch : utf8Characters(text)) {
+      if (k++ >= character) break;
+      before += ch;
+    }
+    return rect.x + kTextBoxPadding + fonts_.width(before, font) - scroll;
+  };
+  const int textX = rect.x + kTextBoxPadding - scroll;
+  drawText(text, font, kBlack, textX, y, inner, target);
+  if (c.hasSelection()) {
+    // The selection is highlighted, its letters drawn again in the highlight's text colour.
+    const int from = xOf(c.selectionStart()), to = xOf(c.selectionEnd());
+    const SDL_Rect band = intersect({from, y, to - from, lineHeight}, inner);
+    fill(target, band, band, resolveColour(systemColour(13)));
+    drawText(text, font, resolveColour(systemColour(14)), textX, y, band, target);
+  }
+  if (app.focused() == &c) fill(target, {xOf(c.caret()), y, 1, lineHeight}, inner, kBlack);
 }
 
 void Painter::paintLine(const Control& c, const SDL_Rect& clip, SDL_Surface* target) {

@@ -12,20 +12,29 @@
 namespace runtime::sdl {
 namespace {
 
-std::optional<Key> keyFor(SDL_Keycode code) {
-  switch (code) {
+std::optional<Key> keyFor(const SDL_Keysym& key) {
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0 && (key.mod & (KMOD_ALT | KMOD_GUI)) == 0;
+  if (ctrl && key.sym == SDLK_a) return Key::SelectAll;
+  switch (key.sym) {
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_DELETE: return Key::Delete;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
+    case SDLK_LEFT: return shift ? Key::ShiftLeft : Key::Left;
+    case SDLK_RIGHT: return shift ? Key::ShiftRight : Key::Right;
+    case SDLK_HOME: return shift ? Key::ShiftHome : Key::Home;
+    case SDLK_END: return shift ? Key::ShiftEnd : Key::End;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_TAB: return Key::Tab;
     default: return std::nullopt;
   }
+}
+
+// Ctrl+C, and Ctrl+Insert as older desktops had it.
+bool isCopy(const SDL_Keysym& key) {
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+  return ctrl && (key.sym == SDLK_c || key.sym == SDLK_INSERT);
 }
 
 // Ctrl+V, and Shift+Insert as older desktops had it.
@@ -290,13 +299,20 @@ void SdlHost::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (isPaste(event.key.keysym)) {
         pasteClipboard();
-      } else if (auto key = keyFor(event.key.keysym.sym)) {
+      } else if (isCopy(event.key.keysym)) {
+        copySelection();
+      } else if (auto key = keyFor(event.key.keysym)) {
         pressKey(*key);
       }
       break;
     default:
       break;
   }
+}
+
+void SdlHost::copySelection() {
+  const Control* box = app_.focused();
+  if (box && box->hasSelection()) SDL_SetClipboardText(box->selectedText().c_str());
 }
 
 void SdlHost::pasteClipboard() {

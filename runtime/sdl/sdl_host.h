@@ -50,6 +50,7 @@ class SdlHost final : public Driver {
   void handle(const SDL_Event& event);
   void handleBoxInput(const SDL_Event& event);
   void pasteClipboard();
+  void copySelection();
   bool handleComfort(const SDL_Event& event);
   void advanceClock();
   void syncWindows();

@@ -282,6 +282,42 @@ TEST_F(Pointer, TextBoxEditsWholeCzechCharacters) {
   EXPECT_EQ(tb.text(), "a");
 }
 
+// Selections: with Shift and the arrows, Home and End, Ctrl+A, and by dragging across the box.
+// Typing and erasing replace what is selected. The box's text starts 3 px inside it, and the
+// test's letters are 7 px wide.
+TEST_F(Pointer, TextBoxSelectsWithShiftCtrlAAndTheMouse) {
+  Control& tb = w.control("tb");
+  click(t.app, w, 20, 65);
+  t.app.typeText("žluťouč");
+  const auto boundary = [](int k) { return 10 + 3 + 7 * k; };  // window x of the gap before letter k
+  struct Step {
+    std::function<void()> act;
+    const char* text;
+    const char* selected;
+    std::size_t caret;
+  };
+  const Step steps[] = {
+      {[&] { t.app.pressKey(Key::Home); }, "žluťouč", "", 0},
+      {[&] { for (int i = 0; i < 3; ++i) t.app.pressKey(Key::ShiftRight); }, "žluťouč", "žlu", 3},
+      {[&] { t.app.pressKey(Key::ShiftLeft); }, "žluťouč", "žl", 2},
+      {[&] { t.app.typeText("X"); }, "Xuťouč", "", 1},
+      {[&] { t.app.pressKey(Key::ShiftEnd); }, "Xuťouč", "uťouč", 6},
+      {[&] { t.app.pressKey(Key::Left); }, "Xuťouč", "", 1},  // an arrow folds to its side
+      {[&] { t.app.pressKey(Key::SelectAll); }, "Xuťouč", "Xuťouč", 6},
+      {[&] { t.app.pressKey(Key::Backspace); }, "", "", 0},
+      {[&] { t.app.typeText("abcdef"); }, "abcdef", "", 6},
+      {[&] { drag(t.app, w, boundary(1), 65, boundary(4), 65); }, "abcdef", "bcd", 4},
+      {[&] { t.app.pressKey(Key::Delete); }, "aef", "", 1},
+      {[&] { click(t.app, w, boundary(3) - 2, 65); }, "aef", "", 3},  // a click puts the caret at the nearest gap
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].act();
+    EXPECT_EQ(tb.text(), steps[i].text) << "step " << i;
+    EXPECT_EQ(tb.selectedText(), steps[i].selected) << "step " << i;
+    EXPECT_EQ(tb.caret(), steps[i].caret) << "step " << i;
+  }
+}
+
 // Types `input` into an empty, focused text box of its own and returns what it holds.
 std::pair<std::string, std::size_t> typedInto(const std::string& input) {
   TestApp t;

@@ -124,4 +124,11 @@ inline void click(runtime::Application& app, runtime::Window& w, int px, int py)
   app.pointerUp(w, px, py);
 }
 
+inline void drag(runtime::Application& app, runtime::Window& w, int x1, int y1, int x2, int y2) {
+  app.pointerMove(w, x1, y1);
+  app.pointerDown(w, x1, y1);
+  app.pointerMove(w, x2, y2);
+  app.pointerUp(w, x2, y2);
+}
+
 }  // namespace orvo_test

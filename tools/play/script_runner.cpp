@@ -94,6 +94,9 @@ const std::map<std::string, runtime::Key> kKeys = {
     {"Backspace", runtime::Key::Backspace}, {"Delete", runtime::Key::Delete}, {"Left", runtime::Key::Left},
     {"Right", runtime::Key::Right},         {"Home", runtime::Key::Home},     {"End", runtime::Key::End},
     {"Return", runtime::Key::Return},       {"Escape", runtime::Key::Escape}, {"Tab", runtime::Key::Tab},
+    // Selecting in a text box.
+    {"Shift+Left", runtime::Key::ShiftLeft}, {"Shift+Right", runtime::Key::ShiftRight},
+    {"Shift+Home", runtime::Key::ShiftHome}, {"Shift+End", runtime::Key::ShiftEnd}, {"Ctrl+A", runtime::Key::SelectAll},
 };
 
 // A point must lie in the window's client area: the runtime works in twips, and a point
