@@ -13,7 +13,7 @@ PACKAGES := build-essential cmake pkg-config python3 \
             fonts-liberation2 librsvg2-bin imagemagick sox \
             xvfb xdotool x11-utils
 
-.PHONY: deps build run test test-sanitize zuridev bench contact clean
+.PHONY: deps build run test test-sanitize zuridev bench contact clean monkey
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -42,6 +42,11 @@ test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp:prin
 test-sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize BUILD_TYPE=Debug CMAKE_ARGS="-DORVO_SANITIZE=ON -DORVO_WERROR=ON"
+
+# The monkey for as long as asked: make monkey SECONDS=600 SEED=42 (a fresh seed without SEED).
+SECONDS ?= 60
+monkey: build
+	cd $(BUILD) && ./monkey --seconds $(SECONDS) $(if $(SEED),--seed $(SEED))
 
 bench: build
 	tools/bench/run-benchmarks.sh $(BUILD)
