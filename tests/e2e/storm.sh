@@ -18,6 +18,9 @@ ORVO="$BUILD/orvo3"
 MAX_GROWTH_KB=${MAX_GROWTH_KB:-32768}
 # Once the storm is over the game waits for events: it may use at most this share of a core.
 MAX_IDLE_PERCENT=${MAX_IDLE_PERCENT:-10}
+# During the storm it must keep up without taking a whole core: it draws only when something
+# changed.
+MAX_STORM_PERCENT=${MAX_STORM_PERCENT:-90}
 # A storm that ends the game this often means the game ends where it should not.
 MAX_LAUNCHES=20
 # Under AddressSanitizer freed memory waits in quarantine, 256 MB of it by default, which
@@ -192,6 +195,8 @@ echo "storm: $BURSTS bursts of 40 actions in $STORM_MS ms over $LAUNCHES runs of
   "CPU ${STORM_CPU_PERCENT}% of a core during it, ${IDLE_PERCENT}% once idle;" \
   "memory grew by at most $GROWTH kB (from about $RSS_BEFORE kB)"
 [ "$GROWTH" -le "$MAX_GROWTH_KB" ] || fail "the storm grew orvo3 by $GROWTH kB, more than $MAX_GROWTH_KB kB"
+[ "$STORM_CPU_PERCENT" -le "$MAX_STORM_PERCENT" ] ||
+  fail "orvo3 took ${STORM_CPU_PERCENT}% of a core during the storm, more than ${MAX_STORM_PERCENT}%"
 [ "$IDLE_PERCENT" -le "$MAX_IDLE_PERCENT" ] ||
   fail "orvo3 uses ${IDLE_PERCENT}% of a core after the storm, more than ${MAX_IDLE_PERCENT}%"
 
