@@ -161,7 +161,9 @@ while [ "$(now_ms)" -lt "$DEADLINE" ]; do
   RSS=$(rss_kb "$CHILD")
   if [ -n "$RSS" ] && kill -0 "$CHILD" 2>/dev/null; then
     [ $((RSS - RSS_BEFORE)) -le "$GROWTH" ] || GROWTH=$((RSS - RSS_BEFORE))
-    LAST_CPU=$(cpu_ticks "$CHILD")
+    # It may end between the two reads.
+    CPU=$(cpu_ticks "$CHILD")
+    [ -z "$CPU" ] || LAST_CPU=$CPU
     continue
   fi
   # Played to a game-over screen and clicked away, most likely: that ends with status 0.

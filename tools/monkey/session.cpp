@@ -219,6 +219,10 @@ bool perform(Application& app, const std::string& raw) {
   Window* window = app.frontmost();
   if (!window) return true;
   const std::vector<int>& p = *at;
+  // The play tool refuses a point outside the window's client area.
+  for (std::size_t i = 0; i + 1 < p.size(); i += 2) {
+    if (p[i] < 0 || p[i + 1] < 0 || p[i] >= window->pixelWidth() || p[i + 1] >= window->pixelHeight()) return false;
+  }
   auto press = [&](int x, int y) {
     app.pointerMove(*window, x, y);
     app.pointerDown(*window, x, y);
