@@ -48,7 +48,7 @@ test-sanitize:
 # The monkey for as long as asked: make monkey SECONDS=600 SEED=42 (a fresh seed without SEED).
 SECONDS ?= 60
 monkey: build
-	cd $(BUILD) && ./monkey --seconds $(SECONDS) $(if $(SEED),--seed $(SEED))
+	cd $(BUILD) && ./monkey --seconds $(SECONDS) --ways $(CURDIR)/tests/play $(if $(SEED),--seed $(SEED))
 
 # The loader's fuzz target, built by clang with libFuzzer in a tree of its own:
 # make fuzz SECONDS=600. The sanitizer run fuzzes it for half a minute.

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -228,6 +229,7 @@ int main(int argc, char** argv) {
   std::size_t perSession = 400;
   std::string out = "monkey-failure.play";
   int shrinkSeconds = 120;
+  std::vector<std::string> scriptDirs;
   cli.add_option("--seconds", seconds, "how long to play")->check(CLI::PositiveNumber);
   cli.add_option_function<std::uint64_t>("--seed", [&](const std::uint64_t& s) { seed = s, seedGiven = true; },
                                          "the seed; a fresh one when not given");
@@ -235,6 +237,8 @@ int main(int argc, char** argv) {
   cli.add_option("--actions", perSession, "actions per game before a fresh one starts")->check(CLI::PositiveNumber);
   cli.add_option("--out", out, "where the shrunk script of a failure goes");
   cli.add_option("--shrink-seconds", shrinkSeconds, "how long shrinking may take");
+  cli.add_option("--ways", scriptDirs,
+                 "folders of play scripts: half the games start with the actions of one of them, cut off at random");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -248,7 +252,22 @@ int main(int argc, char** argv) {
   runtime::sdl::PictureCache pictures(data->assetDir);
   play::Resources resources{play::ProgramKind::Orvo3, game::kTitle, std::move(data->windows), fonts, pictures, nullptr};
 
-  std::cout << "monkey: seed " << seed << ", " << seconds << " s, " << perSession << " actions a game" << std::endl;
+  // Random play alone seldom gets far past the porter: the play scripts know the ways in.
+  std::vector<std::vector<std::string>> ways;
+  for (const std::string& dir : scriptDirs) {
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+      const std::filesystem::path& path = it->path();
+      // The timeline viewer's scripts drive the other program.
+      if (path.extension() != ".play" || path.string().find("/zuridev/") != std::string::npos) continue;
+      if (auto lines = monkey::actionLines(path.string()); !lines.empty()) ways.push_back(std::move(lines));
+    }
+  }
+  std::sort(ways.begin(), ways.end());
+
+  std::cout << "monkey: seed " << seed << ", " << seconds << " s, " << perSession << " actions a game, "
+            << ways.size() << " ways in" << std::endl;
   const auto started = Clock::now();
   ChildResult run = inChild(
       [&](int fd) {
@@ -257,7 +276,17 @@ int main(int argc, char** argv) {
         std::size_t events = 0, games = 0, ended = 0;
         for (std::uint64_t session = firstSession; Clock::now() < until; ++session) {
           writeAll(fd, frame('S', std::to_string(session)));
-          monkey::RandomSource source(sessionSeed(seed, session), perSession);
+          const std::uint64_t sub = sessionSeed(seed, session);
+          monkey::RandomSource random(sub, perSession);
+          // Half the games start down a way in, most of them followed to its end.
+          std::vector<std::string> prefix;
+          std::mt19937_64 pickRng(sub ^ 0x9e3779b97f4a7c15ULL);
+          if (!ways.empty() && pickRng() % 2 == 0) {
+            const auto& way = ways[pickRng() % ways.size()];
+            const std::size_t cut = pickRng() % 2 == 0 ? way.size() : 1 + pickRng() % way.size();
+            prefix.assign(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(cut));
+          }
+          monkey::PrefixSource source(std::move(prefix), random);
           const monkey::Outcome outcome = monkey::runSession(
               resources, source, [fd](const std::string& line) { writeAll(fd, frame('A', line)); }, &coverage);
           events += outcome.actions;

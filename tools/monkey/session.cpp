@@ -7,6 +7,7 @@
 #include <streambuf>
 
 #include "runtime/text_layout.h"
+#include "tools/play/script_file.h"
 
 namespace monkey {
 namespace {
@@ -316,6 +317,20 @@ std::optional<Violation> checkInvariants(Application& app, runtime::Program& pro
                      "the inventory slots are not an unbroken run from slot 0: " + *slotsText};
   }
   return std::nullopt;
+}
+
+std::vector<std::string> actionLines(const std::string& script) {
+  static const std::set<std::string> kActions = {"move", "press", "release", "click", "drag",
+                                                 "type", "key",  "wait",    "ok"};
+  std::string error;
+  std::vector<std::string> out;
+  const auto lines = play::readScript(script, error);
+  if (!lines) return out;
+  for (const play::ScriptLine& line : *lines) {
+    const std::string text = trim(line.text);
+    if (kActions.count(text.substr(0, text.find(' ')))) out.push_back(text);
+  }
+  return out;
 }
 
 Outcome runSession(play::Resources& resources, Source& source, const std::function<void(const std::string&)>& record,

@@ -63,6 +63,25 @@ class RandomSource final : public Source {
   std::size_t left_;
 };
 
+// A way into the game first (the actions of a play script, up to some line), then random.
+class PrefixSource final : public Source {
+ public:
+  PrefixSource(std::vector<std::string> prefix, Source& rest) : prefix_(std::move(prefix)), rest_(rest) {}
+  std::optional<std::string> next(runtime::Application& app) override {
+    if (next_ < prefix_.size()) return prefix_[next_++];
+    return rest_.next(app);
+  }
+
+ private:
+  std::vector<std::string> prefix_;
+  std::size_t next_ = 0;
+  Source& rest_;
+};
+
+// The action lines of a play script, its includes played in place; its queries and
+// expectations are left out, as they change nothing.
+std::vector<std::string> actionLines(const std::string& script);
+
 struct Outcome {
   std::size_t actions = 0;        // lines performed
   std::optional<Violation> failure;
