@@ -13,9 +13,10 @@ PACKAGES := build-essential cmake pkg-config python3 \
             libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev \
             fonts-liberation2 librsvg2-bin imagemagick sox \
             xvfb xdotool x11-utils \
-            libasound2-dev desktop-file-utils xdg-user-dirs
+            libasound2-dev desktop-file-utils xdg-user-dirs \
+            clang libclang-rt-14-dev
 
-.PHONY: deps build run install test test-sanitize zuridev bench contact clean
+.PHONY: deps build run install test test-sanitize zuridev bench contact clean monkey fuzz
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -47,7 +48,21 @@ test: build
 test-sanitize: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 test-sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 test-sanitize:
+	$(MAKE) fuzz SECONDS=30
 	$(MAKE) test BUILD=build-sanitize BUILD_TYPE=Debug CMAKE_ARGS="-DORVO_SANITIZE=ON -DORVO_WERROR=ON"
+
+# The monkey for as long as asked: make monkey SECONDS=600 SEED=42 (a fresh seed without SEED).
+SECONDS ?= 60
+monkey: build
+	cd $(BUILD) && ./monkey --seconds $(SECONDS) --ways $(CURDIR)/tests/play $(if $(SEED),--seed $(SEED))
+
+# The loader's fuzz target, built by clang with libFuzzer in a tree of its own:
+# make fuzz SECONDS=600. The sanitizer run fuzzes it for half a minute.
+FUZZ_BUILD ?= build-fuzz
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORVO_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target loader_fuzz
+	tests/fuzz/run.sh $(FUZZ_BUILD) $(SECONDS)
 
 bench: build
 	tools/bench/run-benchmarks.sh $(BUILD)
@@ -57,4 +72,4 @@ contact: build
 	python3 tools/assets/contact_sheet.py --screens screens --assets $(BUILD)/assets --out $(BUILD)/contact
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz
