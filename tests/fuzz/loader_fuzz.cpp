@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "runtime/application.h"
+#include "tests/unit/fake_metrics.h"
 #include "screens/loader.h"
 
 namespace fs = std::filesystem;
@@ -28,24 +29,6 @@ namespace {
 
 constexpr std::string_view kMarker = "%%file ";
 constexpr std::size_t kMaxFiles = 24;
-
-// Metrics that need no font: every character 7 px wide, a line 13 px high at 8.25 pt.
-class Metrics final : public runtime::TextMetrics {
- public:
-  int width(std::string_view utf8, const runtime::FontSpec& font) override {
-    int characters = 0;
-    for (char byte : utf8) {
-      if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++characters;
-    }
-    return characters * scaled(7, font);
-  }
-  int lineHeight(const runtime::FontSpec& font) override { return scaled(13, font); }
-
- private:
-  static int scaled(int pixels, const runtime::FontSpec& font) {
-    return static_cast<int>(std::lround(pixels * font.size / 8.25));
-  }
-};
 
 // A message box is answered at once.
 class Driver final : public runtime::Driver {
@@ -190,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!loaded.problems.empty()) return 0;
 
   // A description that loads without a problem must build, show and take the pointer.
-  Metrics metrics;
+  orvo_test::FakeMetrics metrics;
   runtime::SilentSound sound;
   runtime::Application app("fuzz", metrics, sound);
   Driver driver(app);

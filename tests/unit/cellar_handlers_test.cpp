@@ -32,24 +32,8 @@ constexpr int kSendAway[] = {215, 150};
 constexpr int kExcuse[] = {215, 182};
 constexpr int kKill[] = {215, 214};
 
-struct Spot {
-  int x, y;
-  const char* name;
-  const char* cursor;
-  const char* tooltip;
-};
-
-void expectSpots(LowerLevels& t, const std::vector<Spot>& spots) {
-  for (const Spot& s : spots) {
-    SCOPED_TRACE(s.name);
-    EXPECT_EQ(t.hit(s.x, s.y), s.name);
-    EXPECT_EQ(t.cursor(s.x, s.y), s.cursor);
-    EXPECT_EQ(t.tooltip(s.x, s.y), s.tooltip);
-  }
-}
-
 TEST_F(Cellar, EveryHotspotShowsItsCursorAndTooltip) {
-  expectSpots(*this, {
+  expectSpots({
                          {100, 250, "sklepdveře1", "hand", "Otevři dveře.."},
                          {690, 250, "sklepdveře2", "hand", "Otevři dveře od márnice.."},
                          {400, 495, "sklepvýtah", "walk", "Nastup do wejtahu..."},
@@ -58,14 +42,14 @@ TEST_F(Cellar, EveryHotspotShowsItsCursorAndTooltip) {
                      });
   show(c("sklepnemocnice2"));
   show(c("sklepmárnice"));
-  expectSpots(*this, {
+  expectSpots({
                          {100, 250, "sklepnemocnice2", "walk", "...wlez do tajemných dveří.."},
                          {690, 250, "sklepmárnice", "walk", "...wlez do márky.."},
                      });
 
   click(kToStorage[0], kToStorage[1]);
   show(c("skladdoktormrtev"));
-  expectSpots(*this, {
+  expectSpots({
                          {110, 200, "skladdoktor", "talk", "Pokecej s doktorózou..."},
                          {220, 400, "skladdoktormrtev", "look", "Prohledej mrtvýho očaře..."},
                          {520, 300, "skladsklenice", "look", "look"},

@@ -43,6 +43,21 @@ struct LowerLevels : GameWindowFixture {
     if (target->onDragDrop) target->onDragDrop(item, 0, 0);
   }
   std::vector<std::string> cues() { return t.app.takeCueLog(); }
+  // What the pointer meets at a point: the control, its cursor and its tooltip.
+  struct Spot {
+    int x, y;
+    const char* name;
+    const char* cursor;
+    const char* tooltip;
+  };
+  void expectSpots(const std::vector<Spot>& spots) {
+    for (const Spot& s : spots) {
+      SCOPED_TRACE(s.name);
+      EXPECT_EQ(hit(s.x, s.y), s.name);
+      EXPECT_EQ(cursor(s.x, s.y), s.cursor);
+      EXPECT_EQ(tooltip(s.x, s.y), s.tooltip);
+    }
+  }
   // Takes an item into the next slot, as whichever location hands it over would.
   void carry(runtime::Control& item) {
     inventory.takeSlot();

@@ -35,20 +35,6 @@ struct Morgue : LowerLevels {
 };
 
 TEST_F(Morgue, EveryHotspotShowsItsCursorAndTooltip) {
-  struct Spot {
-    int x, y;
-    const char* name;
-    const char* cursor;
-    const char* tooltip;
-  };
-  auto expectSpots = [this](const std::vector<Spot>& spots) {
-    for (const Spot& s : spots) {
-      SCOPED_TRACE(s.name);
-      EXPECT_EQ(hit(s.x, s.y), s.name);
-      EXPECT_EQ(cursor(s.x, s.y), s.cursor);
-      EXPECT_EQ(tooltip(s.x, s.y), s.tooltip);
-    }
-  };
   expectSpots({
       {120, 300, "márnicepatolog", "talk", "Promluv s patólogem!"},
       {100, 350, "márnicepatolog", "talk", "Promluv s patólogem!"},

@@ -43,20 +43,6 @@ struct Underground : LowerLevels {
 };
 
 TEST_F(Underground, EveryHotspotShowsItsCursorAndTooltip) {
-  struct Spot {
-    int x, y;
-    const char* name;
-    const char* cursor;
-    const char* tooltip;
-  };
-  auto expectSpots = [this](const std::vector<Spot>& spots) {
-    for (const Spot& s : spots) {
-      SCOPED_TRACE(s.name);
-      EXPECT_EQ(hit(s.x, s.y), s.name);
-      EXPECT_EQ(cursor(s.x, s.y), s.cursor);
-      EXPECT_EQ(tooltip(s.x, s.y), s.tooltip);
-    }
-  };
   expectSpots({
       {600, 250, "podzemíchodba", "walk", "Projít chodbou"},
       {370, 130, "podzemígolem", "talk", "promluv s golemem...."},
