@@ -7,6 +7,7 @@
 #include <streambuf>
 
 #include "runtime/text_layout.h"
+#include "tools/play/pointer_actions.h"
 #include "tools/play/script_file.h"
 
 namespace monkey {
@@ -213,9 +214,9 @@ bool perform(Application& app, const std::string& raw) {
     app.pressKey(key->second);
     return true;
   }
-  static const std::set<std::string> kPointer = {"move", "press", "release", "click", "drag"};
-  if (!kPointer.count(command)) return false;
-  const auto at = ints(rest, command == "drag" ? 4 : 2);
+  const auto action = play::pointerAction(command);
+  if (!action) return false;
+  const auto at = ints(rest, play::pointCount(*action));
   if (!at) return false;
   Window* window = app.frontmost();
   if (!window) return true;
@@ -224,28 +225,7 @@ bool perform(Application& app, const std::string& raw) {
   for (std::size_t i = 0; i + 1 < p.size(); i += 2) {
     if (p[i] < 0 || p[i + 1] < 0 || p[i] >= window->pixelWidth() || p[i + 1] >= window->pixelHeight()) return false;
   }
-  auto press = [&](int x, int y) {
-    app.pointerMove(*window, x, y);
-    app.pointerDown(*window, x, y);
-  };
-  auto release = [&](int x, int y) {
-    app.pointerMove(*window, x, y);
-    app.pointerUp(*window, x, y);
-  };
-  if (command == "move") {
-    app.pointerMove(*window, p[0], p[1]);
-  } else if (command == "press") {
-    press(p[0], p[1]);
-  } else if (command == "release") {
-    release(p[0], p[1]);
-  } else if (command == "click") {
-    press(p[0], p[1]);
-    release(p[0], p[1]);
-  } else {
-    press(p[0], p[1]);
-    app.pointerMove(*window, p[2], p[3]);
-    app.pointerUp(*window, p[2], p[3]);
-  }
+  play::perform(app, *window, *action, p);
   return true;
 }
 

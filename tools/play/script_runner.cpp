@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "runtime/text_layout.h"
+#include "tools/play/pointer_actions.h"
 
 namespace play {
 namespace {
@@ -211,33 +212,14 @@ void ScriptRunner::act(const std::string& command, const std::string& rest) {
     app.pressKey(key->second);
     return;
   }
-  const std::vector<int> at = numbers(rest, command == "drag" ? 4 : 2);
+  const auto action = pointerAction(command);
+  if (!action) malformed("unknown command '" + command + "'");
+  const std::vector<int> at = numbers(rest, pointCount(*action));
   // Pointer actions go to the frontmost window; with none shown they reach nothing.
   Window* window = app.frontmost();
   if (!window) return;
   for (std::size_t i = 0; i + 1 < at.size(); i += 2) checkInside(window, at[i], at[i + 1]);
-  auto press = [&](int x, int y) {
-    app.pointerMove(*window, x, y);
-    app.pointerDown(*window, x, y);
-  };
-  auto release = [&](int x, int y) {
-    app.pointerMove(*window, x, y);
-    app.pointerUp(*window, x, y);
-  };
-  if (command == "move") {
-    app.pointerMove(*window, at[0], at[1]);
-  } else if (command == "press") {
-    press(at[0], at[1]);
-  } else if (command == "release") {
-    release(at[0], at[1]);
-  } else if (command == "click") {
-    press(at[0], at[1]);
-    release(at[0], at[1]);
-  } else if (command == "drag") {
-    press(at[0], at[1]);
-    app.pointerMove(*window, at[2], at[3]);
-    app.pointerUp(*window, at[2], at[3]);
-  }
+  perform(app, *window, *action, at);
 }
 
 std::string ScriptRunner::query(const std::string& text) {
