@@ -82,7 +82,7 @@ SDL_Surface* enlarged(SDL_Surface* from, int k) {
 
 }  // namespace
 
-SdlHost::SdlHost(Application& app, Painter& painter, PictureCache& pictures, HostOptions options, MixerSound* sound,
+SdlHost::SdlHost(Application& app, Painter& painter, PictureCache& pictures, HostOptions options, SdlSound* sound,
                  Recorder* recorder)
     : app_(app),
       painter_(painter),
