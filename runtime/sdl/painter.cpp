@@ -97,6 +97,7 @@ void Painter::drawText(const std::string& text, const FontSpec& font, Rgb colour
 
 void Painter::paintWindow(const Application& app, const Window& window, SDL_Surface* target) {
   if (!target) return;  // a canvas that could not be made; the caller has said so
+  pictures_.beginFrame();
   const SDL_Rect all{0, 0, target->w, target->h};
   fill(target, all, all, resolveColour(window.record().back));
   paintChildren(app, window.topLevel(), all, target);
