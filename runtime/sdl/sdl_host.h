@@ -57,6 +57,7 @@ class SdlHost final : public Driver {
   void present(Surface& surface);
   void blit(Surface& surface);
   void updateCursor();
+  SDL_Cursor* cursorFor(Cursor kind);
   Window* windowFor(Uint32 windowId) const;
   Surface& surfaceFor(Window& window);
   Viewport viewportOf(const Surface& surface) const;
