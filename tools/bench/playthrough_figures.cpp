@@ -4,8 +4,8 @@
 // also goes to a real SDL window, as in the game.
 //
 // Prints, per script: its events (as ORVO_TRACE counts them), its time, events per second and
-// its slowest frame; then the slowest frame on first and on second showing of a picture, and
-// the process's peak memory.
+// its slowest frame; then the slowest decode and the slowest frame on first and on second
+// showing of a picture, and the process's peak memory.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
   play::HeadlessWorld world(resources);
   runtime::sdl::Painter painter(fonts, pictures);
   runtime::Application& app = world.app();
-  Slowest firstShow, secondShow;
+  Slowest firstShow, secondShow, firstDecode, secondDecode;
+  const std::size_t decodesBeforeSweep = pictures.decodes();
   int shown = 0;
   for (int pass = 0; pass < 2; ++pass) {
     for (const char* name : {"Form1", "hra"}) {
@@ -161,16 +162,24 @@ int main(int argc, char** argv) {
         if (!control->record().picture) continue;
         for (runtime::Control* scene : w.topLevel()) scene->setVisible(false);
         for (runtime::Control* c = control.get(); c; c = c->parent()) c->setVisible(true);
-        const double t = screen.frame(painter, app, w);
+        // The picture on its own first: what decoding it costs, when it has to be decoded.
+        const std::size_t decodesBefore = pictures.decodes();
+        const auto start = Clock::now();
+        pictures.get(*control->record().picture);
+        const double decodeMs = msSince(start);
+        if (pictures.decodes() > decodesBefore) (pass == 0 ? firstDecode : secondDecode).note(decodeMs, control->displayName());
+        const double t = screen.frame(painter, app, w) + decodeMs;
         (pass == 0 ? firstShow : secondShow).note(t, control->displayName());
         if (pass == 0) ++shown;
       }
     }
   }
-  std::printf("\n%d pictures shown%s; slowest frame showing one the first time: %.2f ms (%s)\n", shown,
-              screen.hasWindow() ? " in a real window" : "", firstShow.ms, firstShow.what.c_str());
-  std::printf("slowest frame showing one again:                   %.2f ms (%s)\n", secondShow.ms,
-              secondShow.what.c_str());
+  std::printf("\n%d pictures shown%s, twice over; %zu decodes\n", shown, screen.hasWindow() ? " in a real window" : "",
+              pictures.decodes() - decodesBeforeSweep);
+  std::printf("slowest decode, first showing: %6.2f ms (%s); slowest frame with it: %6.2f ms (%s)\n", firstDecode.ms,
+              firstDecode.what.c_str(), firstShow.ms, firstShow.what.c_str());
+  std::printf("slowest decode, shown again:   %6.2f ms (%s); slowest frame with it: %6.2f ms (%s)\n", secondDecode.ms,
+              secondDecode.what.c_str(), secondShow.ms, secondShow.what.c_str());
   std::printf("decoded pictures held at the end: %.1f MiB; decodes in all: %zu\n",
               static_cast<double>(pictures.bytes()) / (1024.0 * 1024.0), pictures.decodes());
   std::printf("peak memory (VmHWM): %.1f MiB; resident at the end: %.1f MiB\n", static_cast<double>(statusKib("VmHWM:")) / 1024.0,

@@ -82,8 +82,10 @@ summary() {
 }
 
 # --- 1. exec to first frame, RUNS times each ---------------------------------------------------
-# The shim notes, in ms after the exec: SDL_Init called, first window mapped, first picture in a
-# mapped window. Figures go to $WORK/LABEL.WHAT, one value a line.
+# The shim notes, in ms after the exec: first font opened, SDL_Init called and returned, first
+# window asked for, first picture (or icon) decoded, first window mapped, first picture in a
+# mapped window. Figures go to
+# $WORK/LABEL.WHAT, one value a line.
 first_frames() {
   local label=$1 i out="$WORK/probe.out"
   shift
@@ -106,7 +108,7 @@ first_frames() {
 # The two take turns, one run each, so that whatever else the machine does weighs on both alike.
 echo "measuring start-up: $RUNS runs each of orvo3 and the minimal SDL2 program..." >&2
 for label in orvo3 minimal; do
-  for what in sdl_init mapped frame unseen_updates; do : >"$WORK/$label.$what"; done
+  for what in font sdl_init sdl_ready create picture mapped frame unseen_updates; do : >"$WORK/$label.$what"; done
 done
 for _ in $(seq "$RUNS"); do
   RUNS=1 first_frames orvo3 "$BUILD/orvo3"
@@ -264,7 +266,11 @@ echo "orvo3 benchmarks - Xvfb 1024x768x24, SDL software surface, SDL_AUDIODRIVER
 echo
 printf '%-34s %-26s %-26s\n' "start-up, ms after exec ($RUNS runs)" "orvo3" "minimal SDL2 program"
 printf '%-34s %-26s %-26s\n' "  median [min-max]" "" ""
+printf '  %-32s %-26s %-26s\n' "first font opened" "$(summary "$WORK/orvo3.font")" "$(summary "$WORK/minimal.font")"
 printf '  %-32s %-26s %-26s\n' "SDL_Init called" "$(summary "$WORK/orvo3.sdl_init")" "$(summary "$WORK/minimal.sdl_init")"
+printf '  %-32s %-26s %-26s\n' "SDL_Init returned" "$(summary "$WORK/orvo3.sdl_ready")" "$(summary "$WORK/minimal.sdl_ready")"
+printf '  %-32s %-26s %-26s\n' "first window asked for" "$(summary "$WORK/orvo3.create")" "$(summary "$WORK/minimal.create")"
+printf '  %-32s %-26s %-26s\n' "first picture/icon decoded" "$(summary "$WORK/orvo3.picture")" "$(summary "$WORK/minimal.picture")"
 printf '  %-32s %-26s %-26s\n' "window mapped" "$(summary "$WORK/orvo3.mapped")" "$(summary "$WORK/minimal.mapped")"
 printf '  %-32s %-26s %-26s\n' "first frame on screen" "$(summary "$WORK/orvo3.frame")" "$(summary "$WORK/minimal.frame")"
 # Each orvo3 run beside the minimal run just after it, and the median of those ratios.
