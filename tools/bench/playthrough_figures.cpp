@@ -1,7 +1,7 @@
 // Figures over whole playthroughs, drawn as the real window draws them: each play script given
 // is played in turn, the front window repainted after every step that changed it; then every
 // picture of both windows is shown, and shown again. With --window (and a display) every frame
-// also goes to a real SDL window, as in the game.
+// also goes to a real SDL window, as in the game; --keep-all lifts the budget of decoded pictures.
 //
 // Prints, per script: its events (as ORVO_TRACE counts them), its time, events per second and
 // its slowest frame; then the slowest decode and the slowest frame on first and on second
@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -92,15 +93,22 @@ struct Slowest {
 
 int main(int argc, char** argv) {
   bool window = false;
+  std::size_t budget = runtime::sdl::PictureCache::kDefaultBudgetBytes;
   std::vector<std::string> scripts;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--window") window = true;
-    else scripts.push_back(argv[i]);
+    const std::string arg = argv[i];
+    if (arg == "--window") {
+      window = true;
+    } else if (arg == "--keep-all") {
+      budget = SIZE_MAX;  // every picture kept once decoded, as before there was a budget
+    } else {
+      scripts.push_back(arg);
+    }
   }
   auto data = screens::loadProgramData(game::kWindowFolders, std::cerr);
   if (!data) return 2;
   runtime::sdl::FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
-  runtime::sdl::PictureCache pictures(data->assetDir);
+  runtime::sdl::PictureCache pictures(data->assetDir, budget);
   std::ostringstream trace;
   play::Resources resources{play::ProgramKind::Orvo3, game::kTitle, std::move(data->windows), fonts, pictures, &trace};
   Screen screen(window);

@@ -9,6 +9,7 @@
 # usage: tools/bench/run-benchmarks.sh BUILD_DIR        (make bench)
 #   BENCH_RUNS   runs for the start-up medians (default 15)
 #   BENCH_IDLE   seconds of each idle measurement (default 10)
+#   BENCH_STARTUP_ONLY=1   only the start-up figures (BUILD_DIR then needs only orvo3 and its data)
 set -u
 
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -26,7 +27,9 @@ die() {
 for tool in Xvfb xdpyinfo xdotool xwininfo cc pkg-config; do
   command -v "$tool" >/dev/null || die "$tool is not installed (packages xvfb, xdotool, x11-utils, build-essential, pkg-config)"
 done
-for file in orvo3 play window_figures playthrough_figures scene_probe assets/intro01.jpg; do
+NEEDED="orvo3 play window_figures playthrough_figures scene_probe assets/intro01.jpg"
+[ -n "${BENCH_STARTUP_ONLY:-}" ] && NEEDED="orvo3 assets/intro01.jpg"
+for file in $NEEDED; do
   [ -e "$BUILD/$file" ] || die "$BUILD/$file is missing: build first (make build)"
 done
 [ -d "$BUILD/sounds" ] || die "$BUILD/sounds is missing: the game runs from there"
@@ -114,6 +117,31 @@ for _ in $(seq "$RUNS"); do
   RUNS=1 first_frames orvo3 "$BUILD/orvo3"
   RUNS=1 first_frames minimal "$WORK/minimal_window" "$BUILD/assets/intro01.jpg"
 done
+
+startup_table() {
+  printf '%-34s %-26s %-26s\n' "start-up, ms after exec ($RUNS runs)" "orvo3" "minimal SDL2 program"
+  printf '%-34s %-26s %-26s\n' "  median [min-max]" "" ""
+  printf '  %-32s %-26s %-26s\n' "first font opened" "$(summary "$WORK/orvo3.font")" "$(summary "$WORK/minimal.font")"
+  printf '  %-32s %-26s %-26s\n' "SDL_Init called" "$(summary "$WORK/orvo3.sdl_init")" "$(summary "$WORK/minimal.sdl_init")"
+  printf '  %-32s %-26s %-26s\n' "SDL_Init returned" "$(summary "$WORK/orvo3.sdl_ready")" "$(summary "$WORK/minimal.sdl_ready")"
+  printf '  %-32s %-26s %-26s\n' "first window asked for" "$(summary "$WORK/orvo3.create")" "$(summary "$WORK/minimal.create")"
+  printf '  %-32s %-26s %-26s\n' "first picture/icon decoded" "$(summary "$WORK/orvo3.picture")" "$(summary "$WORK/minimal.picture")"
+  printf '  %-32s %-26s %-26s\n' "window mapped" "$(summary "$WORK/orvo3.mapped")" "$(summary "$WORK/minimal.mapped")"
+  printf '  %-32s %-26s %-26s\n' "first frame on screen" "$(summary "$WORK/orvo3.frame")" "$(summary "$WORK/minimal.frame")"
+  # Each orvo3 run beside the minimal run just after it, and the median of those ratios.
+  paste "$WORK/orvo3.frame" "$WORK/minimal.frame" | awk '$2 > 0 { printf "%.4f\n", $1 / $2 }' | sort -n >"$WORK/ratios"
+  printf '  %-32s %s\n' "first frame, orvo3 / minimal" "$(awk '{ v[NR] = $1 }
+    END { if (!NR) { print "n/a"; exit } m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+          printf "%.2fx, median of %d paired runs [%.2f-%.2f]\n", m, NR, v[1], v[NR] }' "$WORK/ratios")"
+  printf '  %-32s %-26s %-26s\n' "updates before it, unseen" "$(sort -n "$WORK/orvo3.unseen_updates" | uniq | paste -sd/)" \
+    "$(sort -n "$WORK/minimal.unseen_updates" | uniq | paste -sd/)"
+}
+
+if [ -n "${BENCH_STARTUP_ONLY:-}" ]; then
+  echo
+  startup_table
+  exit 0
+fi
 
 # --- 2. memory and idle CPU --------------------------------------------------------------------
 CLK_TCK=$(getconf CLK_TCK)
@@ -253,6 +281,9 @@ done < <(find "$SOURCE/tests/play" -name '*.play' ! -path '*/zuridev/*' | sort)
 echo "playing every script drawn in a real window, then every picture twice..." >&2
 (cd "$SOURCE" && find tests/play -name '*.play' ! -path '*/zuridev/*' | sort) >"$WORK/scripts.txt"
 PLAYTHROUGH=$(cd "$SOURCE" && xargs "$BUILD/playthrough_figures" --window <"$WORK/scripts.txt" 2>&1 | sed -n '/^all scripts/,$p')
+# The same with every decoded picture kept, as the game did before it had a budget.
+KEEP_ALL_PEAK=$(cd "$SOURCE" && xargs "$BUILD/playthrough_figures" --window --keep-all <"$WORK/scripts.txt" 2>&1 |
+  sed -n 's/^peak memory (VmHWM): \([0-9.]*\) MiB.*/\1 MiB/p')
 
 # --- the table ---------------------------------------------------------------------------------
 mib() { [ -n "$1" ] && awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }' || echo "n/a"; }
@@ -264,22 +295,7 @@ idle_row() {
 echo
 echo "orvo3 benchmarks - Xvfb 1024x768x24, SDL software surface, SDL_AUDIODRIVER=dummy, $(nproc) CPUs"
 echo
-printf '%-34s %-26s %-26s\n' "start-up, ms after exec ($RUNS runs)" "orvo3" "minimal SDL2 program"
-printf '%-34s %-26s %-26s\n' "  median [min-max]" "" ""
-printf '  %-32s %-26s %-26s\n' "first font opened" "$(summary "$WORK/orvo3.font")" "$(summary "$WORK/minimal.font")"
-printf '  %-32s %-26s %-26s\n' "SDL_Init called" "$(summary "$WORK/orvo3.sdl_init")" "$(summary "$WORK/minimal.sdl_init")"
-printf '  %-32s %-26s %-26s\n' "SDL_Init returned" "$(summary "$WORK/orvo3.sdl_ready")" "$(summary "$WORK/minimal.sdl_ready")"
-printf '  %-32s %-26s %-26s\n' "first window asked for" "$(summary "$WORK/orvo3.create")" "$(summary "$WORK/minimal.create")"
-printf '  %-32s %-26s %-26s\n' "first picture/icon decoded" "$(summary "$WORK/orvo3.picture")" "$(summary "$WORK/minimal.picture")"
-printf '  %-32s %-26s %-26s\n' "window mapped" "$(summary "$WORK/orvo3.mapped")" "$(summary "$WORK/minimal.mapped")"
-printf '  %-32s %-26s %-26s\n' "first frame on screen" "$(summary "$WORK/orvo3.frame")" "$(summary "$WORK/minimal.frame")"
-# Each orvo3 run beside the minimal run just after it, and the median of those ratios.
-paste "$WORK/orvo3.frame" "$WORK/minimal.frame" | awk '$2 > 0 { printf "%.4f\n", $1 / $2 }' | sort -n >"$WORK/ratios"
-printf '  %-32s %s\n' "first frame, orvo3 / minimal" "$(awk '{ v[NR] = $1 }
-  END { if (!NR) { print "n/a"; exit } m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.2fx, median of %d paired runs [%.2f-%.2f]\n", m, NR, v[1], v[NR] }' "$WORK/ratios")"
-printf '  %-32s %-26s %-26s\n' "updates before it, unseen" "$(sort -n "$WORK/orvo3.unseen_updates" | uniq | paste -sd/)" \
-  "$(sort -n "$WORK/minimal.unseen_updates" | uniq | paste -sd/)"
+startup_table
 echo
 printf '%-34s %-26s %-26s\n' "peak memory (VmHWM)" "orvo3" "minimal SDL2 program"
 printf '  %-32s %-26s %-26s\n' "1 s after the first frame" "$(mib "$INTRO_PEAK")" "$(mib "$MIN_PEAK")"
@@ -308,5 +324,6 @@ awk '
 echo
 echo "a whole playthrough drawn in a real window (every script in turn, repainted after each step; then every picture twice):"
 echo "$PLAYTHROUGH" | sed 's/^/  /'
+echo "  the same with every decoded picture kept (no budget): peak memory ${KEEP_ALL_PEAK:-n/a}"
 echo
 "$BUILD/window_figures"
