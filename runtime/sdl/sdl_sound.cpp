@@ -157,7 +157,8 @@ void SdlSound::play(const std::string& file, CueMode mode) {
   current_ = samples;
   queueFrom(0);
   if (mode == CueMode::Sync) {
-    while (SDL_GetQueuedAudioSize(id_) > 0) SDL_Delay(5);
+    // A device unplugged meanwhile plays no more, and the queue would never drain.
+    while (SDL_GetQueuedAudioSize(id_) > 0 && SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_PLAYING) SDL_Delay(5);
     // The last of it is in the device's own buffer still.
     SDL_Delay(static_cast<Uint32>(spec_.samples * 1000 / std::max(1, spec_.freq) + 1));
     // The program reacted to nothing while the sound played, so what the player did
