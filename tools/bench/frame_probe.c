@@ -63,6 +63,13 @@ void* TTF_OpenFont(const char* file, int size) {
   return real(file, size);
 }
 
+void* TTF_OpenFontRW(SDL_RWops* src, int freesrc, int size) {
+  static void* (*real)(SDL_RWops*, int, int);
+  if (!real) real = (void* (*)(SDL_RWops*, int, int))next("TTF_OpenFontRW");
+  note("font", &fontDone);
+  return real(src, freesrc, size);
+}
+
 // The first picture decoded, noted when it is done.
 SDL_Surface* IMG_Load(const char* file) {
   static SDL_Surface* (*real)(const char*);

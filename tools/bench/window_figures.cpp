@@ -46,16 +46,25 @@ int main() {
   for (int i = 0; i < kRuns; ++i) {
     loading.push_back(timeMs([&] { descriptions = screens::loadProgramData(game::kWindowFolders, std::cerr)->windows; }));
   }
-  runtime::sdl::FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
   runtime::SilentSound sound;
+  // As the program starts: the fonts not yet opened, no glyph measured.
+  std::vector<double> coldBuilding;
+  for (int i = 0; i < kRuns; ++i) {
+    runtime::sdl::FontCache coldFonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
+    runtime::Application app("ORVO3", coldFonts, sound);
+    coldBuilding.push_back(timeMs([&] { game::Orvo3 game(app, descriptions); }));
+  }
+  runtime::sdl::FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
   for (int i = 0; i < kRuns; ++i) {
     runtime::Application app("ORVO3", fonts, sound);
     building.push_back(timeMs([&] { game::Orvo3 game(app, descriptions); }));
   }
   std::printf("reading and checking both descriptions and their pictures: %.2f ms (median of %d)\n",
               medianMs(loading), kRuns);
-  std::printf("building both windows and binding their handlers:         %.2f ms (median of %d)\n",
-              medianMs(building), kRuns);
+  std::printf("building both windows and binding their handlers:         %.2f ms (median of %d), %.2f ms with fonts "
+              "not yet opened\n",
+              medianMs(building), kRuns, medianMs(coldBuilding));
+  std::printf("  the very first time in the process: %.2f ms\n", coldBuilding.front());
 
   // Every picture placed on the game window, shown once: pictures decode on first show.
   runtime::sdl::PictureCache pictures(screens::dataDirectory() + "/assets");
