@@ -10,14 +10,16 @@ int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0
 
 FontCache::FontCache(std::string regularFile, std::string boldFile)
     : regularFile_(std::move(regularFile)), boldFile_(std::move(boldFile)) {
-  if (!TTF_WasInit() && TTF_Init() != 0) std::cerr << "warning: fonts unavailable: " << TTF_GetError() << "\n";
+  // SDL_ttf counts its users: each cache takes part and gives it back, however many there are.
+  ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_) std::cerr << "warning: fonts unavailable: " << TTF_GetError() << "\n";
 }
 
 FontCache::~FontCache() {
   for (auto& [key, font] : fonts_) {
     if (font) TTF_CloseFont(font);
   }
-  if (TTF_WasInit()) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* FontCache::font(const FontSpec& style) {

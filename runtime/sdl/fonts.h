@@ -39,6 +39,7 @@ class FontCache final : public TextMetrics {
   std::optional<std::vector<char>> regularData_, boldData_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   bool warned_ = false;
+  bool ttfStarted_ = false;
 };
 
 }  // namespace runtime::sdl
