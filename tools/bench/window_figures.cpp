@@ -66,6 +66,22 @@ int main() {
               medianMs(building), kRuns, medianMs(coldBuilding));
   std::printf("  the very first time in the process: %.2f ms\n", coldBuilding.front());
 
+  // The intro's first frame as the program paints it at start: fonts and pictures cold.
+  {
+    runtime::sdl::FontCache coldFonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
+    runtime::sdl::PictureCache coldPictures(screens::dataDirectory() + "/assets");
+    runtime::Application app("ORVO3", coldFonts, sound);
+    game::Orvo3 game(app, descriptions);
+    game.start();
+    runtime::Window& intro = *app.frontmost();
+    runtime::sdl::Painter painter(coldFonts, coldPictures);
+    SDL_Surface* canvas = runtime::sdl::createCanvas(intro.pixelWidth(), intro.pixelHeight());
+    const double paintMs = timeMs([&] { painter.paintWindow(app, intro, canvas); });
+    std::printf("the intro's first frame, painted with fonts and pictures cold: %.2f ms, %zu pictures decoded\n",
+                paintMs, coldPictures.decodes());
+    SDL_FreeSurface(canvas);
+  }
+
   // Every picture placed on the game window, shown once: pictures decode on first show.
   runtime::sdl::PictureCache pictures(screens::dataDirectory() + "/assets");
   runtime::Application app("ORVO3", fonts, sound);
