@@ -9,7 +9,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Everything the build, the asset pipeline and the tests need.
 PACKAGES := build-essential cmake pkg-config python3 \
-            libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+            libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
             libtomlplusplus-dev libcli11-dev libgtest-dev libgmock-dev \
             fonts-liberation2 librsvg2-bin imagemagick sox \
             xvfb xdotool x11-utils \

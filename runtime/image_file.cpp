@@ -71,10 +71,12 @@ ImageHeader jpeg(const Reader& r) {
   }
   if (!frame) throw Refused{"is damaged (it has no frame header)"};
   // Inside the scan data a 0xFF byte is always followed by 0x00 or a restart marker, so the
-  // first FF D9 after it is the end.
+  // first FF D9 after it is the end. Whether there is one is looked for from the file's end,
+  // where a whole file has it: every program checks every picture before its first window.
   const Bytes& b = r.bytes();
-  const unsigned char end[] = {0xFF, 0xD9};
-  if (std::search(b.begin() + static_cast<std::ptrdiff_t>(at), b.end(), std::begin(end), std::end(end)) == b.end()) {
+  const unsigned char endBackwards[] = {0xD9, 0xFF};
+  const auto scanStart = b.rend() - static_cast<std::ptrdiff_t>(std::min(at, b.size()));
+  if (std::search(b.rbegin(), scanStart, std::begin(endBackwards), std::end(endBackwards)) == scanStart) {
     throw Refused{kCutShort};
   }
   return *frame;

@@ -1,6 +1,7 @@
 #include "runtime/sdl/fonts.h"
 
 #include <cmath>
+#include <fstream>
 #include <iostream>
 
 namespace runtime::sdl {
@@ -9,14 +10,16 @@ int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0
 
 FontCache::FontCache(std::string regularFile, std::string boldFile)
     : regularFile_(std::move(regularFile)), boldFile_(std::move(boldFile)) {
-  if (!TTF_WasInit() && TTF_Init() != 0) std::cerr << "warning: fonts unavailable: " << TTF_GetError() << "\n";
+  // SDL_ttf counts its users: each cache takes part and gives it back, however many there are.
+  ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_) std::cerr << "warning: fonts unavailable: " << TTF_GetError() << "\n";
 }
 
 FontCache::~FontCache() {
   for (auto& [key, font] : fonts_) {
     if (font) TTF_CloseFont(font);
   }
-  if (TTF_WasInit()) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* FontCache::font(const FontSpec& style) {
@@ -24,13 +27,36 @@ TTF_Font* FontCache::font(const FontSpec& style) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   const std::string& file = style.bold ? boldFile_ : regularFile_;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), key.first);
+  TTF_Font* font = nullptr;
+  if (const std::vector<char>* data = fileData(style.bold)) {
+    // The font reads from memory that lives as long as this cache, which outlives the font.
+    if (SDL_RWops* in = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()))) {
+      font = TTF_OpenFontRW(in, 1, key.first);
+    }
+  } else {
+    TTF_SetError("the file cannot be read");
+  }
   if (!font && !warned_) {
     std::cerr << "warning: cannot open the font " << file << ": " << TTF_GetError() << "; texts will not be drawn\n";
     warned_ = true;
   }
   fonts_.emplace(key, font);
   return font;
+}
+
+const std::vector<char>* FontCache::fileData(bool bold) {
+  std::optional<std::vector<char>>& data = bold ? boldData_ : regularData_;
+  if (!data) {
+    data.emplace();
+    std::ifstream in(bold ? boldFile_ : regularFile_, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+      data->resize(static_cast<std::size_t>(size));
+      in.seekg(0);
+      if (!in.read(data->data(), size)) data->clear();
+    }
+  }
+  return data->empty() ? nullptr : &*data;
 }
 
 int FontCache::width(std::string_view utf8, const FontSpec& style) {

@@ -5,8 +5,10 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/text_layout.h"
 
@@ -29,9 +31,15 @@ class FontCache final : public TextMetrics {
   int lineHeight(const FontSpec& font) override;
 
  private:
+  // The font file, read whole at its first use: FreeType reading it through a file would ask
+  // the system for every few kilobytes, thousands of times before the first picture.
+  const std::vector<char>* fileData(bool bold);
+
   std::string regularFile_, boldFile_;
+  std::optional<std::vector<char>> regularData_, boldData_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   bool warned_ = false;
+  bool ttfStarted_ = false;
 };
 
 }  // namespace runtime::sdl

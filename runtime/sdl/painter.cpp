@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "runtime/message_box.h"
 
@@ -97,6 +98,7 @@ void Painter::drawText(const std::string& text, const FontSpec& font, Rgb colour
 
 void Painter::paintWindow(const Application& app, const Window& window, SDL_Surface* target) {
   if (!target) return;  // a canvas that could not be made; the caller has said so
+  pictures_.beginFrame();
   const SDL_Rect all{0, 0, target->w, target->h};
   fill(target, all, all, resolveColour(window.record().back));
   paintChildren(app, window.topLevel(), all, target);
@@ -104,11 +106,24 @@ void Painter::paintWindow(const Application& app, const Window& window, SDL_Surf
   if (auto tip = app.tooltip(); tip && app.pointerWindow() == &window) paintTooltip(*tip, window, target);
 }
 
-// Bottom first: the reverse of the hit order, so that what lies above is drawn last.
+// Bottom first: the reverse of the hit order, so that what lies above is drawn last. A picture
+// box is opaque over all its rectangle, so whatever lies under one that covers the whole area
+// is neither drawn nor has its picture decoded: the intro's first picture waits under the title
+// screen, and the first frame need not wait for it.
 void Painter::paintChildren(const Application& app, const std::vector<Control*>& siblings, const SDL_Rect& clip,
                             SDL_Surface* target) {
   const std::vector<Control*> order = Window::stackingOrder(siblings);
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+  auto bottom = order.end();
+  for (auto it = order.begin(); it != order.end(); ++it) {
+    const Control& c = **it;
+    if (!c.visible() || c.kind() != Kind::PictureBox) continue;
+    const SDL_Rect r = pixelRect(c);
+    if (r.x <= clip.x && r.y <= clip.y && r.x + r.w >= clip.x + clip.w && r.y + r.h >= clip.y + clip.h) {
+      bottom = it + 1;
+      break;
+    }
+  }
+  for (auto it = std::make_reverse_iterator(bottom); it != order.rend(); ++it) {
     if ((*it)->visible()) paintControl(app, **it, clip, target);
   }
 }

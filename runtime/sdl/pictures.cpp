@@ -8,10 +8,11 @@
 
 namespace runtime::sdl {
 
-PictureCache::PictureCache(std::string assetDir) : assetDir_(std::move(assetDir)) {}
+PictureCache::PictureCache(std::string assetDir, std::size_t budgetBytes)
+    : assetDir_(std::move(assetDir)), budget_(budgetBytes) {}
 
 PictureCache::~PictureCache() {
-  for (auto& [file, surface] : pictures_) SDL_FreeSurface(surface);
+  for (auto& [file, entry] : pictures_) SDL_FreeSurface(entry.surface);
 }
 
 namespace {
@@ -46,9 +47,20 @@ SDL_Surface* decode(const std::string& path, int width, int height) {
 
 }  // namespace
 
+namespace {
+
+std::size_t sizeOf(const SDL_Surface* s) { return static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h); }
+
+}  // namespace
+
 SDL_Surface* PictureCache::get(const std::string& file, int width, int height) {
-  auto it = pictures_.find(file);
-  if (it != pictures_.end()) return it->second;
+  if (auto it = pictures_.find(file); it != pictures_.end()) {
+    Entry& entry = it->second;
+    entry.frame = frame_;
+    recent_.splice(recent_.begin(), recent_, entry.recency);
+    return entry.surface;
+  }
+  if (failed_.contains(file)) return nullptr;
   SDL_Surface* loaded = decode(assetDir_ + "/" + file, width, height);
   SDL_Surface* picture = nullptr;
   if (loaded) {
@@ -58,8 +70,29 @@ SDL_Surface* PictureCache::get(const std::string& file, int width, int height) {
     SDL_FreeSurface(loaded);
     if (picture) SDL_SetSurfaceBlendMode(picture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   }
-  pictures_.emplace(file, picture);
+  if (!picture) {
+    failed_.insert(file);
+    return nullptr;
+  }
+  ++decodes_;
+  recent_.push_front(file);
+  pictures_.emplace(file, Entry{picture, frame_, recent_.begin()});
+  bytes_ += sizeOf(picture);
+  makeRoom();
   return picture;
+}
+
+// The least recently drawn go first; a frame that alone needs more than the budget keeps all it
+// draws, and the next frame gives the surplus back.
+void PictureCache::makeRoom() {
+  while (bytes_ > budget_ && !recent_.empty()) {
+    auto it = pictures_.find(recent_.back());
+    if (it->second.frame == frame_) break;
+    bytes_ -= sizeOf(it->second.surface);
+    SDL_FreeSurface(it->second.surface);
+    pictures_.erase(it);
+    recent_.pop_back();
+  }
 }
 
 }  // namespace runtime::sdl

@@ -10,7 +10,7 @@
 
 #include "runtime/recorder.h"
 #include "runtime/sdl/comfort_keys.h"
-#include "runtime/sdl/mixer_sound.h"
+#include "runtime/sdl/sdl_sound.h"
 
 namespace runtime::sdl {
 
@@ -38,7 +38,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, const std::string& na
 int runProgram(const ProgramSetup& setup) {
   FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
   PictureCache pictures(setup.assetDir);
-  MixerSound sound(setup.soundDir);
+  SdlSound sound(setup.soundDir);
   Application app(setup.title, fonts, sound);
   if (const char* trace = std::getenv("ORVO_TRACE"); trace && *trace && std::string(trace) != "0") {
     app.setTrace(&std::cerr);

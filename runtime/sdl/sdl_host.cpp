@@ -91,7 +91,7 @@ SDL_Surface* enlarged(SDL_Surface* from, int k) {
 
 }  // namespace
 
-SdlHost::SdlHost(Application& app, Painter& painter, PictureCache& pictures, HostOptions options, MixerSound* sound,
+SdlHost::SdlHost(Application& app, Painter& painter, PictureCache& pictures, HostOptions options, SdlSound* sound,
                  Recorder* recorder)
     : app_(app),
       painter_(painter),
@@ -103,16 +103,23 @@ SdlHost::SdlHost(Application& app, Painter& painter, PictureCache& pictures, Hos
   options_.scale = std::max(1, options_.scale);
   app_.setDriver(*this);
   cursors_[Cursor::Arrow] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  for (const auto& [kind, name] : kCursorNames) {
-    if (kind == Cursor::Arrow) continue;
+}
+
+// The game's own pointers are made when the pointer first needs them, after the first picture
+// is on the screen rather than before it.
+SDL_Cursor* SdlHost::cursorFor(Cursor kind) {
+  if (auto it = cursors_.find(kind); it != cursors_.end()) return it->second;
+  SDL_Cursor* cursor = nullptr;
+  for (const auto& [known, name] : kCursorNames) {
+    if (known != kind) continue;
     SDL_Surface* icon = pictures_.get(std::string(name) + ".ico", kCursorIconSize, kCursorIconSize);
-    // The game's own pointers grow with its pixels; the icon's centre is the hot spot.
+    // They grow with the game's pixels; the icon's centre is the hot spot.
     SDL_Surface* big = icon && options_.scale > 1 ? enlarged(icon, options_.scale) : nullptr;
     SDL_Surface* shape = big ? big : icon;
-    SDL_Cursor* cursor = shape ? SDL_CreateColorCursor(shape, shape->w / 2, shape->h / 2) : nullptr;
+    cursor = shape ? SDL_CreateColorCursor(shape, shape->w / 2, shape->h / 2) : nullptr;
     if (big) SDL_FreeSurface(big);
-    cursors_[kind] = cursor ? cursor : cursors_[Cursor::Arrow];
   }
+  return cursors_[kind] = cursor ? cursor : cursors_[Cursor::Arrow];
 }
 
 SdlHost::~SdlHost() {
@@ -451,7 +458,7 @@ void SdlHost::updateCursor() {
   if (Window* w = app_.pointerWindow(); w && w->visible() && !app_.messageBox() && !app_.drag()) {
     kind = app_.cursorAt(*w, app_.pointerX(), app_.pointerY());
   }
-  SDL_Cursor* cursor = cursors_[kind];
+  SDL_Cursor* cursor = cursorFor(kind);
   if (cursor && cursor != currentCursor_) {
     SDL_SetCursor(cursor);
     currentCursor_ = cursor;

@@ -11,7 +11,7 @@
 
 #include "runtime/application.h"
 #include "runtime/recorder.h"
-#include "runtime/sdl/mixer_sound.h"
+#include "runtime/sdl/sdl_sound.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/viewport.h"
 
@@ -25,7 +25,7 @@ struct HostOptions {
 
 class SdlHost final : public Driver {
  public:
-  SdlHost(Application& app, Painter& painter, PictureCache& pictures, HostOptions options, MixerSound* sound = nullptr,
+  SdlHost(Application& app, Painter& painter, PictureCache& pictures, HostOptions options, SdlSound* sound = nullptr,
           Recorder* recorder = nullptr);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
@@ -58,6 +58,7 @@ class SdlHost final : public Driver {
   void present(Surface& surface);
   void blit(Surface& surface);
   void updateCursor();
+  SDL_Cursor* cursorFor(Cursor kind);
   Window* windowFor(Uint32 windowId) const;
   Surface& surfaceFor(Window& window);
   Viewport viewportOf(const Surface& surface) const;
@@ -78,7 +79,7 @@ class SdlHost final : public Driver {
   Painter& painter_;
   PictureCache& pictures_;
   HostOptions options_;
-  MixerSound* sound_;
+  SdlSound* sound_;
   Recorder* recorder_;
   std::map<Window*, Surface> surfaces_;
   Surface box_;

@@ -110,4 +110,26 @@ TEST_F(Drawing, ADraggedItemShowsThroughAtThePointer) {
   SDL_FreeSurface(canvas);
 }
 
+// A picture box hides all of what lies wholly beneath it, so that is neither drawn nor decoded;
+// one that covers only part of the window hides nothing.
+TEST_F(Drawing, WhatLiesWhollyUnderAPictureBoxIsNotDecoded) {
+  runtime::Window& w = t.app.addWindow(windowOf(100, 60, {
+      Rec(Kind::PictureBox, "cover").at(0, 0, 100, 60),
+      Rec(Kind::PictureBox, "under").at(10, 10, 20, 10).picture("item.jpg", 20, 10),
+  }));
+  t.app.show(w);
+  SDL_Surface* canvas = paint(w);
+  EXPECT_EQ(pictures.decodes(), 0u);
+  const Uint32 back = pixel(canvas, 1, 1);
+  EXPECT_EQ(pixel(canvas, 20, 15), back) << "the cover is all that shows";
+  SDL_FreeSurface(canvas);
+
+  w.control("cover").setLeft(15.0f * 30);  // now it leaves the item's left part open
+  canvas = paint(w);
+  EXPECT_EQ(pictures.decodes(), 1u);
+  const Uint32 red = pixel(canvas, 12, 15);
+  EXPECT_GT((red >> 16) & 0xFF, 200u) << "the item shows beside the cover";
+  SDL_FreeSurface(canvas);
+}
+
 }  // namespace

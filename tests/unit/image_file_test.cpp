@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "image_fixtures.h"
 #include "runtime/image_file.h"
@@ -102,6 +103,47 @@ TEST(ImageFile, ThePictureCacheDrawsOnlyPicturesOfTheirStatedSize) {
   const std::string warnings = testing::internal::GetCapturedStderr();
   EXPECT_NE(warnings.find("liar.ico holds a 30000 x 30000 px bitmap"), std::string::npos) << warnings;
   EXPECT_NE(warnings.find("big.gif has a frame of 20000 x 20000"), std::string::npos) << warnings;
+}
+
+// Decoded pictures are kept within a budget: the least recently drawn make way, never one drawn
+// in the frame being painted, and a picture let go is decoded again when it is drawn again.
+TEST(ImageFile, ThePictureCacheKeepsTheRecentlyDrawnWithinItsBudget) {
+  TempDir dir;
+  for (const char* name : {"a.ico", "b.ico", "c.ico", "d.ico", "e.ico"}) dir.write(name, ico(32));
+  const std::size_t one = 32 * 32 * 4;
+  runtime::sdl::PictureCache pictures(dir.path.string(), 3 * one);
+
+  // One frame that needs four keeps all four, over the budget.
+  pictures.beginFrame();
+  std::vector<SDL_Surface*> drawn;
+  for (const char* name : {"a.ico", "b.ico", "c.ico", "d.ico"}) drawn.push_back(pictures.get(name, 32, 32));
+  for (SDL_Surface* s : drawn) ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pictures.bytes(), 4 * one);
+  EXPECT_EQ(pictures.get("a.ico", 32, 32), drawn[0]) << "still the same surface within the frame";
+
+  // The next frame draws a and a new one: b and c, drawn longest ago, make room.
+  pictures.beginFrame();
+  EXPECT_EQ(pictures.get("a.ico", 32, 32), drawn[0]);
+  ASSERT_NE(pictures.get("e.ico", 32, 32), nullptr);
+  EXPECT_EQ(pictures.bytes(), 3 * one);
+  EXPECT_EQ(pictures.decodes(), 5u);
+
+  pictures.beginFrame();
+  EXPECT_NE(pictures.get("d.ico", 32, 32), nullptr);
+  EXPECT_NE(pictures.get("a.ico", 32, 32), nullptr);
+  EXPECT_EQ(pictures.decodes(), 5u) << "a and d were kept";
+  EXPECT_NE(pictures.get("b.ico", 32, 32), nullptr);
+  EXPECT_EQ(pictures.decodes(), 6u) << "b was decoded again";
+
+  // A picture that cannot be drawn is reported once, however often it is asked for.
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    pictures.beginFrame();
+    EXPECT_EQ(pictures.get("absent.ico", 32, 32), nullptr);
+  }
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(warnings.find("absent.ico"), warnings.rfind("absent.ico")) << warnings;
+  EXPECT_NE(warnings.find("absent.ico"), std::string::npos);
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ class Wav:
 
 def read_wav(data: bytes) -> Wav:
     """The PCM samples of a WAV file; raises ValueError for anything but the 16-bit mono or
-    stereo PCM, at a rate SDL_mixer converts cheaply, that the pipeline writes."""
+    stereo PCM, at a rate SDL converts cheaply, that the pipeline writes."""
     if len(data) < 12 or data[:4] != b"RIFF" or data[8:12] != b"WAVE":
         raise ValueError("not a RIFF/WAVE file")
     fmt = None

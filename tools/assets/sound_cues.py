@@ -24,7 +24,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Sequence
 
-# What the game gets: mono 16-bit PCM, at a rate SDL_mixer converts from cheaply. Every
+# What the game gets: mono 16-bit PCM, at a rate SDL converts from cheaply. Every
 # intermediate file uses the same rate, so that sox never resamples between steps.
 RATE = 22050
 BITS = 16

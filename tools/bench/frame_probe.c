@@ -1,5 +1,6 @@
-// frame_probe: an LD_PRELOAD shim that notes when a program reaches SDL_Init, when its first
-// window is mapped, and when its first picture reaches a mapped window, so that start-up can be
+// frame_probe: an LD_PRELOAD shim that notes when a program opens its first font, reaches
+// SDL_Init, has decoded its first picture, has its first window mapped, and when its first
+// picture reaches a mapped window, so that start-up can be
 // timed from outside without changing the program. Times are CLOCK_MONOTONIC nanoseconds after
 // FRAME_PROBE_T0, which launch_timed sets just before it execs the program; each note is one line
 // "WHAT NANOSECONDS" appended to the file FRAME_PROBE_OUT, written once per WHAT.
@@ -51,13 +52,40 @@ static void* next(const char* name) {
   return f;
 }
 
-static int initDone, mappedDone, frameDone;
+static int initDone, readyDone, createDone, mappedDone, frameDone, fontDone, pictureDone;
+
+// The first font opened: orvo3 opens its fonts once its descriptions are read and checked, as
+// it lays out its texts. Declared here so that the shim needs no SDL_ttf to build.
+void* TTF_OpenFont(const char* file, int size) {
+  static void* (*real)(const char*, int);
+  if (!real) real = (void* (*)(const char*, int))next("TTF_OpenFont");
+  note("font", &fontDone);
+  return real(file, size);
+}
+
+void* TTF_OpenFontRW(SDL_RWops* src, int freesrc, int size) {
+  static void* (*real)(SDL_RWops*, int, int);
+  if (!real) real = (void* (*)(SDL_RWops*, int, int))next("TTF_OpenFontRW");
+  note("font", &fontDone);
+  return real(src, freesrc, size);
+}
+
+// The first picture decoded, noted when it is done.
+SDL_Surface* IMG_Load(const char* file) {
+  static SDL_Surface* (*real)(const char*);
+  if (!real) real = (SDL_Surface * (*)(const char*)) next("IMG_Load");
+  SDL_Surface* picture = real(file);
+  note("picture", &pictureDone);
+  return picture;
+}
 
 int SDL_Init(Uint32 flags) {
   static int (*real)(Uint32);
   if (!real) real = (int (*)(Uint32))next("SDL_Init");
   note("sdl_init", &initDone);
-  return real(flags);
+  const int result = real(flags);
+  note("sdl_ready", &readyDone);
+  return result;
 }
 
 // SDL_CreateWindow shows the window itself unless it is asked for a hidden one, and that inner
@@ -65,6 +93,7 @@ int SDL_Init(Uint32 flags) {
 SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
   static SDL_Window* (*real)(const char*, int, int, int, int, Uint32);
   if (!real) real = (SDL_Window * (*)(const char*, int, int, int, int, Uint32)) next("SDL_CreateWindow");
+  note("create", &createDone);
   SDL_Window* window = real(title, x, y, w, h, flags);
   if (window && !(flags & SDL_WINDOW_HIDDEN)) note("mapped", &mappedDone);
   return window;

@@ -46,16 +46,41 @@ int main() {
   for (int i = 0; i < kRuns; ++i) {
     loading.push_back(timeMs([&] { descriptions = screens::loadProgramData(game::kWindowFolders, std::cerr)->windows; }));
   }
-  runtime::sdl::FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
   runtime::SilentSound sound;
+  // As the program starts: the fonts not yet opened, no glyph measured.
+  std::vector<double> coldBuilding;
+  for (int i = 0; i < kRuns; ++i) {
+    runtime::sdl::FontCache coldFonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
+    runtime::Application app("ORVO3", coldFonts, sound);
+    coldBuilding.push_back(timeMs([&] { game::Orvo3 game(app, descriptions); }));
+  }
+  runtime::sdl::FontCache fonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
   for (int i = 0; i < kRuns; ++i) {
     runtime::Application app("ORVO3", fonts, sound);
     building.push_back(timeMs([&] { game::Orvo3 game(app, descriptions); }));
   }
   std::printf("reading and checking both descriptions and their pictures: %.2f ms (median of %d)\n",
               medianMs(loading), kRuns);
-  std::printf("building both windows and binding their handlers:         %.2f ms (median of %d)\n",
-              medianMs(building), kRuns);
+  std::printf("building both windows and binding their handlers:         %.2f ms (median of %d), %.2f ms with fonts "
+              "not yet opened\n",
+              medianMs(building), kRuns, medianMs(coldBuilding));
+  std::printf("  the very first time in the process: %.2f ms\n", coldBuilding.front());
+
+  // The intro's first frame as the program paints it at start: fonts and pictures cold.
+  {
+    runtime::sdl::FontCache coldFonts(ORVO_FONT_REGULAR, ORVO_FONT_BOLD);
+    runtime::sdl::PictureCache coldPictures(screens::dataDirectory() + "/assets");
+    runtime::Application app("ORVO3", coldFonts, sound);
+    game::Orvo3 game(app, descriptions);
+    game.start();
+    runtime::Window& intro = *app.frontmost();
+    runtime::sdl::Painter painter(coldFonts, coldPictures);
+    SDL_Surface* canvas = runtime::sdl::createCanvas(intro.pixelWidth(), intro.pixelHeight());
+    const double paintMs = timeMs([&] { painter.paintWindow(app, intro, canvas); });
+    std::printf("the intro's first frame, painted with fonts and pictures cold: %.2f ms, %zu pictures decoded\n",
+                paintMs, coldPictures.decodes());
+    SDL_FreeSurface(canvas);
+  }
 
   // Every picture placed on the game window, shown once: pictures decode on first show.
   runtime::sdl::PictureCache pictures(screens::dataDirectory() + "/assets");

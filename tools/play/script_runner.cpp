@@ -161,6 +161,7 @@ bool ScriptRunner::step() {
     const std::string line = trim(lines_[current_].text);
     if (line.empty() || line[0] == '#') continue;
     execute(line);
+    if (afterLine_) afterLine_();
     return true;
   }
   return false;

@@ -2,6 +2,7 @@
 // handler, the script goes on from inside it, as a player would go on looking at the box.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class ScriptRunner final : public runtime::Driver {
  public:
   ScriptRunner(std::vector<ScriptLine> lines, HeadlessWorld& world, std::ostream& out, std::ostream& err);
   Status run();
+  // Called after every line that did something, as a real window repaints after each event;
+  // the benchmarks draw there.
+  void setAfterLine(std::function<void()> afterLine) { afterLine_ = std::move(afterLine); }
   void runModal(const std::function<bool()>& stillOpen) override;
 
  private:
@@ -32,6 +36,7 @@ class ScriptRunner final : public runtime::Driver {
   HeadlessWorld& world_;
   std::ostream& out_;
   std::ostream& err_;
+  std::function<void()> afterLine_;
 };
 
 }  // namespace play

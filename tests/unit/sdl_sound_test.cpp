@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <cmath>
 #include <cstdint>
@@ -13,7 +12,7 @@
 #include <fstream>
 #include <vector>
 
-#include "runtime/sdl/mixer_sound.h"
+#include "runtime/sdl/sdl_sound.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ int warningLines(const std::string& text) {
   return count;
 }
 
-class MixerSoundTest : public ::testing::Test {
+class SdlSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("orvo-sound-" + std::to_string(::getpid()));
@@ -80,21 +79,48 @@ class MixerSoundTest : public ::testing::Test {
   fs::path dir_, previous_;
 };
 
-TEST_F(MixerSoundTest, ASynchronousCueSoundsToItsEndBeforeReturning) {
+TEST_F(SdlSoundTest, ASynchronousCueSoundsToItsEndBeforeReturning) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   writeTone(dir_ / "tone.wav", 0.2);
   {
-    runtime::sdl::MixerSound sound;
+    runtime::sdl::SdlSound sound;
     sound.play("tone.wav", runtime::CueMode::Sync);
-    EXPECT_EQ(Mix_Playing(-1), 0) << "a synchronous cue returns only when it has been heard";
+    EXPECT_FALSE(sound.playing()) << "a synchronous cue returns only when it has been heard";
     sound.play("tone.wav", runtime::CueMode::Async);
-    EXPECT_EQ(Mix_Playing(-1), 1) << "an asynchronous cue plays on";
+    EXPECT_TRUE(sound.playing()) << "an asynchronous cue plays on";
   }
   EXPECT_TRUE(mixHasSound());
 }
 
+// The disk driver at its real pace (a buffer every 23 ms), so that a cue takes its time.
+TEST_F(SdlSoundTest, AMutedSynchronousCueHoldsTheGameAsLongInSilence) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIODELAY", "23", 1);
+  writeTone(dir_ / "tone.wav", 0.3);
+  {
+    runtime::sdl::SdlSound sound;
+    sound.setMuted(true);
+    const Uint64 start = SDL_GetTicks64();
+    sound.play("tone.wav", runtime::CueMode::Sync);
+    EXPECT_GE(SDL_GetTicks64() - start, 280u);
+  }
+  EXPECT_FALSE(mixHasSound());
+}
+
+TEST_F(SdlSoundTest, ANewCueStopsTheOnePlaying) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIODELAY", "23", 1);
+  writeTone(dir_ / "long.wav", 3.0);
+  writeTone(dir_ / "short.wav", 0.1);
+  runtime::sdl::SdlSound sound;
+  sound.play("long.wav", runtime::CueMode::Async);
+  sound.play("short.wav", runtime::CueMode::Async);
+  SDL_Delay(500);
+  EXPECT_FALSE(sound.playing()) << "the long cue went on after the short one";
+}
+
 // Each file that cannot be a cue says why in one warning, once, and nothing plays.
-TEST_F(MixerSoundTest, FilesThatAreNoCueWarnOnceWithTheirReasonAndStaySilent) {
+TEST_F(SdlSoundTest, FilesThatAreNoCueWarnOnceWithTheirReasonAndStaySilent) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   std::ofstream(dir_ / "junk.wav") << "this is not a sound";
   fs::create_directory(dir_ / "folder.wav");
@@ -110,7 +136,7 @@ TEST_F(MixerSoundTest, FilesThatAreNoCueWarnOnceWithTheirReasonAndStaySilent) {
   };
   testing::internal::CaptureStderr();
   {
-    runtime::sdl::MixerSound sound;
+    runtime::sdl::SdlSound sound;
     for (int i = 0; i < 3; ++i) {
       for (const auto& [file, why] : cases) sound.play(file, i == 1 ? runtime::CueMode::Sync : runtime::CueMode::Async);
     }
@@ -123,12 +149,12 @@ TEST_F(MixerSoundTest, FilesThatAreNoCueWarnOnceWithTheirReasonAndStaySilent) {
   EXPECT_FALSE(mixHasSound());
 }
 
-TEST_F(MixerSoundTest, NoAudioDeviceWarnsOnceAndTheGameGoesOn) {
+TEST_F(SdlSoundTest, NoAudioDeviceWarnsOnceAndTheGameGoesOn) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   writeTone(dir_ / "tone.wav", 0.1);
   testing::internal::CaptureStderr();
   {
-    runtime::sdl::MixerSound sound;
+    runtime::sdl::SdlSound sound;
     sound.play("tone.wav", runtime::CueMode::Async);
     sound.play("tone.wav", runtime::CueMode::Sync);
   }
