@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "runtime/image_file.h"
+#include "screens/description_file.h"
+#include "screens/stacking.h"
 
 namespace screens {
 namespace {
@@ -209,11 +211,6 @@ void readWindow(Reader& r, const toml::table& t, runtime::WindowRecord& w) {
   w.icon = r.picture(t, "icon");
 }
 
-// The top-level records, topmost first, as the window's record lists them.
-struct Stacking {
-  std::vector<std::string> names;
-  int line = 0;
-};
 
 std::optional<Stacking> readStacking(Reader& r, const toml::table& window) {
   const toml::node* n = window.get("stacking");
@@ -298,67 +295,6 @@ ControlRecord readControl(Reader& r, const toml::table& t) {
   return c;
 }
 
-// A description is a few dozen kilobytes of flat records. Anything far larger or deeper is
-// not one, and is refused before the parser, whose recursion a deep enough path overflows.
-constexpr std::uintmax_t kMaxDescriptionBytes = 1024 * 1024;
-constexpr int kMaxNesting = 16;
-
-// The first line whose brackets nest, or whose dotted key has parts, beyond kMaxNesting;
-// strings and comments are skipped.
-std::optional<int> tooDeep(std::string_view text) {
-  int line = 1, depth = 0, dots = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\n') {
-      ++line;
-      dots = 0;
-    } else if (c == '#') {
-      while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
-    } else if (c == '"' || c == '\'') {
-      const bool triple = text.substr(i, 3) == std::string(3, c);
-      const std::string close = triple ? std::string(3, c) : std::string(1, c);
-      for (i += close.size(); i < text.size() && text.compare(i, close.size(), close) != 0; ++i) {
-        if (text[i] == '\\' && c == '"') ++i;
-        else if (text[i] == '\n') ++line;
-      }
-      i += close.size() - 1;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxNesting) return line;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    } else if (c == '.') {
-      if (++dots > kMaxNesting) return line;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<toml::table> parse(const std::string& path, std::vector<Problem>& problems) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxDescriptionBytes) {
-    problems.push_back({path, 0, "is " + std::to_string(size / 1024) + " KB; a description is at most 1024 KB"});
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (error || !in) {
-    problems.push_back({path, 0, "cannot be read"});
-    return std::nullopt;
-  }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (auto line = tooDeep(text)) {
-    problems.push_back({path, *line, "nests deeper than " + std::to_string(kMaxNesting) +
-                                         " levels, which no description needs"});
-    return std::nullopt;
-  }
-  try {
-    return toml::parse(text, path);
-  } catch (const toml::parse_error& e) {
-    problems.push_back({path, static_cast<int>(e.source().begin.line), std::string(e.description())});
-    return std::nullopt;
-  }
-}
-
 // The control records of one file, with the parents checked: a parent is the window or a
 // PictureBox written above in the same file, so that each subtree stays in one place.
 void readControls(Reader& r, const toml::table& root, const std::string& windowName,
@@ -390,82 +326,6 @@ void readControls(Reader& r, const toml::table& root, const std::string& windowN
     if (!c.name.empty()) above.emplace(c.name, c.kind);
     out.push_back(std::move(c));
   }
-}
-
-std::string where(const runtime::Origin& origin) { return origin.file + ":" + std::to_string(origin.line); }
-
-// Names are unique across the window, except the members of one control array, whose
-// indexes are unique among themselves.
-void checkNames(const std::vector<ControlRecord>& records, const std::string& windowName,
-                std::vector<Problem>& problems) {
-  std::map<std::string, const ControlRecord*, std::less<>> first;
-  std::set<std::pair<std::string, int>> members;
-  for (const ControlRecord& c : records) {
-    if (c.name.empty()) continue;
-    const auto key = std::make_pair(c.name, c.index.value_or(-1));
-    const auto known = first.find(c.name);
-    const bool duplicate = members.contains(key) || (known != first.end() && !c.index) ||
-                           (c.index && members.contains({c.name, -1}));
-    if (c.name == windowName) {
-      problems.push_back({c.origin.file, c.origin.line, "duplicate name '" + c.name + "': it is the window's name"});
-    } else if (duplicate) {
-      problems.push_back({c.origin.file, c.origin.line,
-                          "duplicate name '" + c.name + "' (first defined at " + where(known->second->origin) + ")"});
-    }
-    members.insert(key);
-    first.emplace(c.name, &c);
-  }
-}
-
-std::string keyOf(const ControlRecord& c) { return c.index ? c.name + "(" + std::to_string(*c.index) + ")" : c.name; }
-
-// Orders the records by the stacking list: each top-level record with everything it
-// contains, in the order of its file. A list entry names a record, one member of a control
-// array ("Label2(3)"), or a whole array, whose members then keep their file order.
-std::vector<ControlRecord> stack(std::vector<ControlRecord> records, const Stacking& stacking,
-                                 const std::string& windowName, const std::string& windowFile,
-                                 std::vector<Problem>& problems) {
-  const auto listed = [&](const std::string& entry) {
-    return std::find(stacking.names.begin(), stacking.names.end(), entry) != stacking.names.end();
-  };
-  std::map<std::string, std::string, std::less<>> topOf;  // a record's name -> its top-level key
-  std::map<std::string, std::vector<ControlRecord>, std::less<>> subtrees;
-  std::vector<std::pair<std::string, std::string>> tops;  // (key, name), in file order
-  for (ControlRecord& c : records) {
-    std::string top = keyOf(c);
-    if (c.parent != windowName) {
-      auto it = topOf.find(c.parent);
-      if (it == topOf.end()) continue;  // its parent was already reported
-      top = it->second;
-    } else {
-      if (!c.name.empty() && !listed(top) && !(c.index && listed(c.name))) {
-        problems.push_back({c.origin.file, c.origin.line,
-                            "top-level record '" + top + "' is missing from the window's 'stacking' list"});
-      }
-      tops.emplace_back(top, c.name);
-    }
-    topOf.emplace(c.name, top);
-    subtrees[top].push_back(std::move(c));
-  }
-  std::vector<ControlRecord> out;
-  const auto take = [&](const std::string& key) {
-    for (ControlRecord& c : subtrees[key]) out.push_back(std::move(c));
-    subtrees[key].clear();
-  };
-  for (const std::string& entry : stacking.names) {
-    bool found = false;
-    for (const auto& [key, name] : tops) {
-      if (key == entry || (name == entry && key != name)) {
-        take(key);
-        found = true;
-      }
-    }
-    if (!found) {
-      problems.push_back(
-          {windowFile, stacking.line, "'" + entry + "' in 'stacking' is not a top-level record of the window"});
-    }
-  }
-  return out;
 }
 
 // The files of a window's folder: the window's own first, then the rest by name.
@@ -520,7 +380,7 @@ Loaded loadWindow(const std::string& folder, const std::string& assetDir) {
   std::vector<ControlRecord> records;
   for (const std::string& path : files) {
     const bool isWindowFile = &path == &windowFile;
-    std::optional<toml::table> root = parse(path, out.problems);
+    std::optional<toml::table> root = parseDescriptionFile(path, out.problems);
     if (!root) continue;
     Reader r(path, assetDir, out.problems);
     r.checkKeys(*root, isWindowFile ? std::set<std::string, std::less<>>{"window", "control"}
