@@ -5,6 +5,7 @@
 #   stop_xvfb      ends it
 #   launch CMD...  starts CMD in the background from $BUILD/sounds; sets CHILD
 #   wait_window C  prints the id of the mapped window captioned C (up to 10 s)
+#   clean_up_on_exit  on exit or interruption: kills the program, ends Xvfb, removes $WORK
 # shellcheck shell=bash
 
 XVFB_PID=
@@ -66,4 +67,9 @@ wait_window() {
     sleep 0.1
   done
   return 1
+}
+
+clean_up_on_exit() {
+  trap '[ -n "$CHILD" ] && kill -KILL "$CHILD" 2>/dev/null; stop_xvfb; rm -rf "$WORK"' EXIT
+  trap 'exit 130' INT TERM HUP
 }

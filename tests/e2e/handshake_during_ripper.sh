@@ -26,13 +26,7 @@ done
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/orvo3-ripper.XXXXXX")
 # shellcheck source=tools/x_session.sh
 . "$(dirname "$0")/../../tools/x_session.sh"
-cleanup() {
-  [ -n "$CHILD" ] && kill -KILL "$CHILD" 2>/dev/null
-  stop_xvfb
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
+clean_up_on_exit
 
 # The game's own cues, with a ripper long enough to click into while it sounds.
 cp -r "$BUILD/sounds" "$WORK/sounds"

@@ -33,13 +33,7 @@ done
 
 # shellcheck source=tools/x_session.sh
 . "$(dirname "$0")/../../tools/x_session.sh"
-cleanup() {
-  [ -n "$CHILD" ] && kill -KILL "$CHILD" 2>/dev/null
-  stop_xvfb
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
+clean_up_on_exit
 
 # Room for the game at scale 2.
 XVFB_SCREEN=1920x1440x24 start_xvfb || fail "no X server"

@@ -18,13 +18,7 @@ fail() {
 
 # shellcheck source=tools/x_session.sh
 . "$(dirname "$0")/../../tools/x_session.sh"
-cleanup() {
-  [ -n "$CHILD" ] && kill -KILL "$CHILD" 2>/dev/null
-  stop_xvfb
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
+clean_up_on_exit
 
 [ -x "$PROBE" ] || fail "$PROBE is not built"
 # The probe plays its cue from its working directory, as the game does.
